@@ -1,0 +1,22 @@
+# Every library comes from Debian; nothing is vendored.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+find_package(CLI11 CONFIG REQUIRED)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(PANGO REQUIRED IMPORTED_TARGET pangocairo)
+pkg_check_modules(GLES2 REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
+pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
+pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+
+# Compiler, headers and library all come from one JDK.
+set(POCKETDECK_JDK /usr/lib/jvm/java-17-openjdk-amd64 CACHE PATH "JDK 17 used for jni.h, libjvm and javac")
+find_path(JNI_INCLUDE jni.h PATHS ${POCKETDECK_JDK}/include NO_DEFAULT_PATH REQUIRED)
+find_library(JVM_LIBRARY jvm PATHS ${POCKETDECK_JDK}/lib/server NO_DEFAULT_PATH REQUIRED)
+find_program(JAVAC javac PATHS ${POCKETDECK_JDK}/bin NO_DEFAULT_PATH REQUIRED)
+find_program(JAR jar PATHS ${POCKETDECK_JDK}/bin NO_DEFAULT_PATH REQUIRED)
+add_library(jni_headers INTERFACE)
+target_include_directories(jni_headers SYSTEM INTERFACE ${JNI_INCLUDE} ${JNI_INCLUDE}/linux)

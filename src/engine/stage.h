@@ -1,0 +1,91 @@
+// The frame loop and the running scene. One stage exists while the app runs; the host (or a test)
+// creates it and calls `frame` with the time since the last frame, which is the only place time
+// enters the app, so tests can run on a virtual clock.
+//
+// A frame: touches, then actions, then timers, then posted functions, then a pending scene
+// change, then drawing, then the frame's autoreleased objects are dropped.
+//
+// Thread: engine thread, except `post`, which any thread may call.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+#include "engine/geometry.h"
+#include "engine/node.h"
+#include "engine/scene.h"
+
+namespace engine {
+
+class Stage {
+ public:
+  Stage();
+  ~Stage();
+  Stage(const Stage&) = delete;
+  Stage& operator=(const Stage&) = delete;
+
+  // The stage that exists now. Only valid between its construction and destruction.
+  static Stage& get();
+  static bool exists();
+
+  // --- scenes ---
+  Scene* runningScene() const { return running_.get(); }
+  // Replaces the running scene at the next frame's scene-change phase. With a fade, the new scene
+  // is on stage from the start and touches are off; at the end the old scene exits, and only then
+  // does the new one hear that it has finished entering.
+  void replaceScene(Scene* scene, float fadeSeconds = 0);
+  bool inTransition() const { return transition_.active; }
+
+  // --- design space ---
+  Size designSize() const { return designSize_; }
+  void setDesignSize(Size s) { designSize_ = s; }
+
+  // --- the loop ---
+  void frame(float dt);
+  // Posts `fn` to run in the posted-functions phase; keeps order. What is posted while the queue
+  // drains runs in the next frame. Thread-safe.
+  void post(std::function<void()> fn);
+  // As `post`, but `fn` is dropped if `owner` is gone by then.
+  void post(Node* owner, std::function<void()> fn);
+  // Frames stop being asked for while animation is stopped (the app is in the background).
+  void stopAnimation() { animating_ = false; }
+  void startAnimation() { animating_ = true; }
+  bool animating() const { return animating_; }
+  unsigned frameCount() const { return frames_; }
+  double time() const { return time_; }
+
+  // --- drawing ---
+  void setNeedsRedraw() { needsRedraw_ = true; }
+  bool needsRedraw() const { return needsRedraw_; }
+
+  // Registers a node whose actions or timers need stepping. Node calls this itself.
+  void track(Node* node);
+
+ private:
+  void stepNodes(float dt);
+  void runPosted();
+  void changeScene(float dt);
+  void finishTransition();
+
+  Ref<Scene> running_;
+  Ref<Scene> next_;
+  float nextFade_ = 0;
+  bool hasNext_ = false;
+  struct {
+    bool active = false;
+    Ref<Scene> leaving;
+    float elapsed = 0, duration = 0;
+  } transition_;
+  Size designSize_{1080, 1920};
+  std::vector<WeakHandle> tracked_;
+  std::mutex postMutex_;
+  std::deque<std::function<void()>> posted_;
+  bool animating_ = true;
+  bool needsRedraw_ = true;
+  unsigned frames_ = 0;
+  double time_ = 0;
+};
+
+}  // namespace engine
