@@ -1,0 +1,188 @@
+#pragma once
+
+// A stand-in for the printer at the far end of the panel link: a state machine with a cursor in a
+// menu tree, stored values, covers and a clock, that knows only key packets and notification
+// frames. It never knows which operation the app is running.
+//
+// Thread: not thread-safe; one thread drives it (the test, the harness or the link server).
+// Time: virtual. Nothing happens between calls; advance() moves the printer's clock.
+// Failure: malformed input is ignored; no call throws.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sim {
+
+using Bytes = std::vector<uint8_t>;
+
+enum class Language { English, Japanese };
+
+// Everything a printer is born with. The defaults are a ZQ-810 with ink type 4, English panel,
+// media set up, the new menu and the supported versions.
+struct Config {
+  std::string model = "ZQ-810";  // also "ZQ-910", "ZQ-710", "ZR-810", "ZR-710", "ZQ2-810", ...
+  std::string serial = "ZA12345";
+  int inkType = 4;
+  Language language = Language::English;
+  bool mediaSetUp = true;
+  bool newMenu = true;         // false: the old menu generation (bar-glyph gauges, no info page 1)
+  bool inch = false;           // lengths in inch instead of mm
+  bool fahrenheit = false;     // temperatures in F instead of C
+  std::string firmware;        // version text, e.g. "2.70"; empty: the model's supported version
+  std::string menuVersion;     // e.g. "2.70"; empty: the model's supported version
+  std::vector<int> inkLevels;  // percent per slot (4 or 8); empty: all slots 80 %
+  int wasteBottle = 30;        // percent full
+  double redrawPeriod = 0.5;   // seconds between redraws when nothing happens
+  double linkDelay = 0.0;      // seconds each message takes, either way
+  double keepAlivePeriod = 5.0;  // seconds between keep-alive frames while connected
+  int fragmentSize = 16;         // most display bytes in one text frame (1 to 16)
+};
+
+// What blocks a key or opens a door. Covers and the valve start closed, the lever low, the bottle
+// in.
+enum class Cover { Front, Left, Right, Slot };
+enum class Lever { Low, Middle, High };
+
+// Error screens that tests can raise. Each one looks and clears as it would on a real panel:
+// cover and valve screens by closing that cover or valve, prompts by ENTER, "turn power off"
+// screens by power off and on, the rest by clearError(). Those that blink or alternate do so.
+enum class ErrorScreen {
+  CancelCropmark,      // ENTER
+  DryUpWarning,        // alternates with "close cover L"; cleared by closing cover L
+  FrontCover,          // opens the front cover; closing it clears
+  CoverL,              // opens cover L
+  CoverR,              // opens cover R
+  CloseTheCover,       // opens the front cover; closing it clears
+  PressEnter,          // ENTER
+  AvoidingDryUp,       // power off and on
+  SetSolCartridge,     // blinks the slots in detail ("1,3"); clearError()
+  ChangeSolClLiquid,   // ENTER
+  WiperTrayNotFilled,  // ENTER
+  CloseWasteValve,     // opens the valve; closing it clears
+  SheetSetError,       // clearError() (the operator sets the sheet again)
+  PinchRollRight,      // clearError()
+  PinchRollLeft,
+  PinchRollLower,
+  PinchRollPosition,       // detail: the roll number
+  SheetNotLoaded,          // clearError() or setMedia(true)
+  EndOfSheet,              // clearError() or setMedia(true)
+  DataError,               // shows, then returns to the top screen by itself
+  HeadHeightHigh,          // setLever(High)
+  HeadHeightLow,           // setLever(Low)
+  CheckDrainBottle,        // ENTER
+  InstallDrainBottle,      // setBottle(true); raising it takes the bottle out
+  Finished,                // ENTER
+  TimeForMaintenance,      // ENTER
+  TimeForWiperReplace,     // ENTER
+  RemoveMediaClamps,       // ENTER
+  HeatingTimeout,          // ENTER
+  CropmarkNotFound,        // ENTER
+  AlignPointInvalid,       // ENTER
+  WrongCartridge,          // blinks the slots in detail ("2"); clearError()
+  SheetTooSmall,           // ENTER
+  CantPrintCrop,           // ENTER
+  TakeUpSetError,          // clearError()
+  OptionDryer,             // clearError()
+  CloseSlotCover,          // opens the slot cover; closing it clears
+  MotorError,              // alternates with its code (detail, e.g. "0123"); never clears
+  ScanMotorError,          // line 2 carries the code in detail when given; never clears
+  TemperatureLow,          // never clears
+  TemperatureHigh,         // never clears
+  MotorProtection,         // ENTER
+  PumpProtection,          // ENTER
+  ServiceCall,             // line 2 carries the code in detail ("0042"); never clears
+  EmptyDrainBottle,        // ENTER
+  NowEmpty,                // ENTER
+  ChangeClLiquidForWiper,  // ENTER
+  CleaningError,           // ENTER
+  HeadProtection,          // ENTER
+  ChangeNewInkCartridge,   // clearError()
+  MidPinchNotSet,          // clearError()
+  InkSlotBlinking,         // the ink screen with the slots in detail blinking; clearError()
+};
+
+// A job the printer has finished (or cancelled): prints, cuts, cleanings, procedures, reports.
+struct Job {
+  std::string name;    // English row title that started it, e.g. "TEST PRINT", "NORMAL CL."
+  std::string detail;  // head choice, preset number, ... ("H12", "" when none)
+  bool cancelled = false;
+};
+
+class Printer {
+ public:
+  explicit Printer(Config config = {});
+  ~Printer();
+  Printer(const Printer&) = delete;
+  Printer& operator=(const Printer&) = delete;
+
+  // The link. Frames for the app go to the sink, each one notification frame. The sink is called
+  // from inside receive()/advance()/connect() and must not call back into the printer.
+  void setSink(std::function<void(Bytes)> sink);
+  // Called when the printer itself drops the link (POWER held, dropLink(), keep-alive lost).
+  void setOnDisconnect(std::function<void()> onDisconnect);
+  std::string scanKey() const;  // "ZQ-810/ZA12345"
+  bool connect();               // false when refused; sends the status frame first
+  void disconnect();            // the app closed the link
+  bool connected() const;
+  void receive(const Bytes& message);  // a 7-byte key packet or the keep-alive answer 0x10
+
+  // The clock. Redraws, timeouts, jobs, the operator and delayed messages all run from here.
+  void advance(double seconds);
+  double now() const;
+
+  // Faults.
+  void raiseError(ErrorScreen screen, std::string detail = {});
+  void clearError();
+  void dropLink();
+  void refuseConnections(bool refuse);
+  void setSilent(bool silent);  // sends nothing at all while true
+  void setRedrawPeriod(double seconds);
+  void setLinkDelay(double seconds);
+  void setFragmentSize(int bytes);
+  void setGarbled(bool garbled);  // sends malformed frames among the good ones
+
+  // The operator's side of the machine.
+  void setCover(Cover cover, bool open);
+  void setValve(bool open);
+  void setLever(Lever lever);
+  void setBottle(bool present);
+  void setMedia(bool setUp);
+  void powerButton();  // the physical switch: off when on, on when off
+  // With the operator on, whatever a prompt asks (covers, valve, lever, bottle) is done 3 s after
+  // it appears. The operator never presses ENTER.
+  void setOperator(bool on);
+
+  // Inspection.
+  // Display lines as sent: 16 bytes each, Shift-JIS, glyph slots 0 to 7 as bytes 0x00 to 0x07.
+  std::string line(int index) const;
+  std::string lineUtf8(int index) const;  // for people: katakana as UTF-8, glyphs as '#'
+  std::string cursor() const;  // English titles from the top, e.g. "MENU/SUB MENU/SLEEP/INTERVAL"
+  // Stored values by the path of English titles, e.g. "FUNCTION/HEATER CONFIG/PRINT",
+  // "MENU/SUB MENU/SLEEP/INTERVAL", "MENU/HEAD HEIGHT". Numbers are in the screen's smallest
+  // step (0.01 %, 0.5, 0.1 s ...); options are their index. Unknown names give 0.
+  int value(std::string_view name) const;
+  void setValue(std::string_view name, int value);
+  std::vector<std::string> valueNames() const;
+  int currentPreset() const;
+  const std::vector<Job>& finishedJobs() const;
+  uint16_t heldKey() const;  // mask of the key held down now, 0 when none
+  bool poweredOn() const;
+  bool asleep() const;
+  bool mediaSetUp() const;
+  bool coverOpen(Cover cover) const;
+  bool valveOpen() const;
+  Lever lever() const;
+  const Config& config() const;
+  // Called whenever the two display lines change (for the console program).
+  void setOnDisplay(std::function<void()> onDisplay);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace sim
