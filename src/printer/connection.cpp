@@ -1,0 +1,161 @@
+#include "printer/connection.h"
+
+#include <algorithm>
+
+#include "engine/action.h"
+#include "engine/stage.h"
+#include "printer/error_code.h"
+
+namespace printer {
+
+namespace {
+constexpr int kAttempts = 3;
+constexpr float kRetryDelay = 0.5f;
+constexpr int kScans = 3;
+constexpr float kScanPause = 2.4f;
+constexpr int kConnected = 1, kDisconnected = 2, kConnectFailed = -1, kSearchDone = 6;
+}  // namespace
+
+Connection::~Connection() { *alive_ = false; }
+
+void Connection::prune() {
+  std::erase_if(listeners_, [](auto& r) { return r->node.expired(); });
+}
+
+bool Connection::Connect(const std::string& key) {
+  if (reconnectRetries == 0) reconnectRetries = kAttempts;
+  reconnecting = true;
+  if (!link_.Connect(key)) return false;
+  deviceName = key;
+  return true;
+}
+
+bool Connection::ReConnect() {
+  if (deviceName.empty()) return false;
+  return Connect(deviceName);
+}
+
+void Connection::Disconnect(std::function<void()> done) {
+  link_.Disconnect(deviceName, std::move(done));
+}
+
+void Connection::RegisterCallbackEvent(engine::Node* node, Listener listener, float timeout) {
+  auto r = std::make_shared<Record>(Record{engine::WeakHandle(node), std::move(listener), {}});
+  listeners_.push_back(r);
+  if (timeout < 0 || !node) return;
+  std::weak_ptr<Record> weak = r;
+  engine::Action* timer =
+      engine::actions::sequence({engine::actions::delay(timeout), engine::actions::call([weak] {
+                                   auto self = weak.lock();
+                                   if (!self) return;
+                                   self->timer = engine::Weak<engine::Action>();
+                                   if (self->listener) {
+                                     Listener copy = self->listener;
+                                     copy(ERR_UNKNOWN);
+                                   }
+                                 })});
+  r->timer = engine::Weak<engine::Action>(timer);
+  node->run(timer);
+}
+
+void Connection::RemoveCallbackEvent(engine::Node* node) {
+  auto it = std::find_if(listeners_.begin(), listeners_.end(),
+                         [node](auto& r) { return r->node.get() == node; });
+  if (it == listeners_.end()) return;
+  if (engine::Action* t = (*it)->timer.get()) node->stop(t);
+  listeners_.erase(it);
+}
+
+void Connection::onStatus(int status) {
+  prune();
+  bool retry = false;
+  if (status == kConnected) {
+    reconnectRetries = 0;
+    reconnecting = false;
+  } else if (status == kConnectFailed || status == kDisconnected) {
+    if (reconnecting) {
+      if (--reconnectRetries <= 0) {
+        reconnectRetries = 0;
+        reconnecting = false;
+      } else {
+        retry = true;
+      }
+    }
+    if (listeners_.empty()) {
+      if (unheard_) unheard_();
+      return;
+    }
+  }
+  auto snapshot = listeners_;
+  std::weak_ptr<bool> alive = alive_;
+  for (auto& r : snapshot) {
+    auto* node = static_cast<engine::Node*>(r->node.get());
+    if (!node || !r->listener) continue;
+    if (retry) {
+      node->run(engine::actions::sequence(
+          {engine::actions::delay(kRetryDelay), engine::actions::call([this, alive] {
+             if (!alive.expired()) Connect(deviceName);
+           })}));
+      return;
+    }
+    std::weak_ptr<Record> weak = r;
+    node->run(engine::actions::call([weak, status] {
+      auto self = weak.lock();
+      if (self && self->listener) {
+        Listener copy = self->listener;
+        copy(status);
+      }
+    }));
+  }
+}
+
+void Connection::CommandSearchWithCallback(engine::Node* node, std::function<void(int)> done) {
+  searchRetries = kScans;
+  std::weak_ptr<bool> alive = alive_;
+  engine::WeakHandle owner(node);
+  RegisterCallbackEvent(
+      node,
+      [this, alive, owner, done](int status) {
+        if (alive.expired() || status != kSearchDone) return;
+        auto* n = static_cast<engine::Node*>(owner.get());
+        if (!n) return;
+        --searchRetries;
+        auto keys = link_.getPeripheralList();
+        if (std::find(keys.begin(), keys.end(), deviceName) != keys.end()) {
+          RemoveCallbackEvent(n);
+          done(ERR_OK);
+        } else if (searchRetries > 0) {
+          n->run(engine::actions::sequence(
+              {engine::actions::delay(kScanPause), engine::actions::call([this, alive] {
+                 if (!alive.expired()) link_.search();
+               })}));
+        } else {
+          RemoveCallbackEvent(n);
+          done(ERR_UNKNOWN);
+        }
+      },
+      -1);
+  link_.search();
+}
+
+void Connection::CommandReConnectWithCallback(engine::Node* node, std::function<void(int)> done,
+                                              std::function<void()> onStatus) {
+  std::weak_ptr<bool> alive = alive_;
+  engine::WeakHandle owner(node);
+  RegisterCallbackEvent(
+      node,
+      [this, alive, owner, done, onStatus](int status) {
+        if (alive.expired()) return;
+        if (onStatus) onStatus();
+        if (auto* n = static_cast<engine::Node*>(owner.get())) RemoveCallbackEvent(n);
+        done(status == kConnected ? ERR_OK : ERR_UNKNOWN);
+      },
+      -1);
+  if (!ReConnect()) {
+    // Refused at once: no status will come, so answer now (on a later engine turn).
+    RemoveCallbackEvent(node);
+    engine::Stage::get().post(node, [done] { done(ERR_UNKNOWN); });
+  }
+}
+
+}  // namespace printer

@@ -1,0 +1,68 @@
+// The connection to one printer: connects by its peripheral key, retries a failing attempt,
+// tells status listeners about link changes, and follows a search or a reconnect for a screen.
+//
+// Listeners belong to a screen node: their timers run there and they end with it.
+//
+// Ownership: owned by the controller; the link is the controller's. Thread: engine thread only
+// (the controller posts link status codes here).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/node.h"
+#include "printer/panel_link.h"
+
+namespace printer {
+
+class Connection {
+ public:
+  using Listener = std::function<void(int status)>;
+  // Called for a connection that fails or drops while no screen listens.
+  using Unheard = std::function<void()>;
+
+  Connection(PanelLink& link, Unheard unheard) : link_(link), unheard_(std::move(unheard)) {}
+  ~Connection();
+
+  bool Connect(const std::string& key);
+  bool ReConnect();
+  void Disconnect(std::function<void()> done);
+  int getConnectState() { return link_.getConnectState(deviceName); }
+
+  // `timeout` of 0 or more delivers -20000 after that many seconds; the listener stays.
+  void RegisterCallbackEvent(engine::Node* node, Listener listener, float timeout);
+  // Removes the node's first listener.
+  void RemoveCallbackEvent(engine::Node* node);
+
+  // `done(0)` when the remembered printer is found, -20000 after three scans without it.
+  void CommandSearchWithCallback(engine::Node* node, std::function<void(int)> done);
+  // `done(0)` when the next status is "connected", -20000 for any other status or when the link
+  // refuses at once. `onStatus` runs before `done`.
+  void CommandReConnectWithCallback(engine::Node* node, std::function<void(int)> done,
+                                    std::function<void()> onStatus);
+
+  // A link status code, on the engine thread.
+  void onStatus(int status);
+
+  std::string deviceName;
+  int reconnectRetries = 0;
+  bool reconnecting = false;
+  int searchRetries = 0;
+
+ private:
+  struct Record {
+    engine::WeakHandle node;
+    Listener listener;
+    engine::Weak<engine::Action> timer;
+  };
+  void prune();
+
+  PanelLink& link_;
+  Unheard unheard_;
+  std::vector<std::shared_ptr<Record>> listeners_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace printer

@@ -1,0 +1,81 @@
+#include "printer/interrupts.h"
+
+#include <algorithm>
+
+namespace printer {
+
+void Interrupts::prune() {
+  std::erase_if(listeners_, [](auto& r) { return r->node.expired(); });
+  std::erase_if(suppressed_, [](auto& s) { return s.owner.expired(); });
+}
+
+void Interrupts::RegisterInterruptEvent(engine::Node* node, Listener listener) {
+  listeners_.push_back(
+      std::make_shared<Record>(Record{engine::WeakHandle(node), std::move(listener)}));
+}
+
+void Interrupts::UnRegisterInterruptEvent(engine::Node* node) {
+  auto it = std::find_if(listeners_.begin(), listeners_.end(),
+                         [node](auto& r) { return r->node.get() == node; });
+  if (it != listeners_.end()) listeners_.erase(it);
+}
+
+bool Interrupts::hasListeners() {
+  prune();
+  return !listeners_.empty();
+}
+
+void Interrupts::interruptSend(int code, bool show) {
+  prune();
+  auto snapshot = listeners_;
+  for (auto& r : snapshot) {
+    // A listener removed by an earlier one in this report hears nothing more.
+    if (std::find(listeners_.begin(), listeners_.end(), r) == listeners_.end()) continue;
+    if (r->node.expired() || !r->listener) continue;
+    Listener copy = r->listener;
+    copy(code, show);
+  }
+}
+
+void Interrupts::suppress(int code, engine::Node* owner) {
+  suppressed_.push_back({code, engine::WeakHandle(owner)});
+}
+
+std::vector<int> Interrupts::suppressedErrors() {
+  prune();
+  std::vector<int> codes;
+  for (auto& s : suppressed_) codes.push_back(s.code);
+  return codes;
+}
+
+void Interrupts::sendInterruptCallback(const std::vector<int>& ignore, bool idle) {
+  if (!hasListeners()) return;
+  errorCode_.setIgnoreError(ignore);
+  const PanelLines& now = display_.current();
+  const PanelLines& before = display_.previous();
+  int code = errorCode_.checkErrorCode(now.line1, now.line2, before.line1, before.line2, true);
+  errorCode_.setIgnoreError(suppressedErrors());
+
+  if (code != lastErrorCode && ErrorCode::getErrorCodeType(lastErrorCode) == kTypeActivity &&
+      ErrorCode::getErrorCodeType(code) != kTypeActivity)
+    interruptSend(ERR_CLEAR_ERROR, true);
+
+  if (code == ERR_UNSETUP || code == ERR_SETUP) {
+    interruptSend(code, true);
+  } else if (code == ERR_UNKNOWN) {
+    if (idle) interruptSend(ERR_UNKNOWN, false);
+  } else {
+    bool quietWhenRepeated = code == ERR_EMPTY_DRAIN_BOTTLE ||
+                             code == ERR_EMPTY_DRAIN_BOTTLE_CONFIRM || code == ERR_POWER ||
+                             code == ERR_SLEEP;
+    if (interruptPending || code != lastErrorCode || !quietWhenRepeated) {
+      // Pending first: a listener may answer at once.
+      interruptPending = true;
+      interruptSend(code, true);
+    }
+  }
+  lastErrorCode = code;
+  if (code != ERR_SLEEP) errorCode_.powerOffFlag = false;
+}
+
+}  // namespace printer

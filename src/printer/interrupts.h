@@ -1,0 +1,76 @@
+// Error interrupts: after each redraw the display is classified and what the user must see is
+// reported to every screen that listens; the screen's answer to its error popup comes back here
+// and is what a running operation checks first.
+//
+// Listeners and set-aside codes belong to a screen node and end with it; removing a listener from
+// inside a report is safe.
+//
+// Ownership: owned by the controller. Thread: engine thread only.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/node.h"
+#include "printer/display.h"
+#include "printer/error_code.h"
+
+namespace printer {
+
+class Interrupts {
+ public:
+  using Listener = std::function<void(int code, bool show)>;
+
+  Interrupts(ErrorCode& errorCode, const PanelDisplay& display)
+      : errorCode_(errorCode), display_(display) {}
+
+  void RegisterInterruptEvent(engine::Node* node, Listener listener);
+  // Removes the node's first listener.
+  void UnRegisterInterruptEvent(engine::Node* node);
+  void clearListeners() { listeners_.clear(); }
+  bool hasListeners();
+
+  // Reports `code` to every listener, in registration order.
+  void interruptSend(int code, bool show);
+  // Classifies the display and reports what the rules say: `ignore` holds the running waiter's
+  // codes; `idle` is true for the check made when no waiter runs.
+  void sendInterruptCallback(const std::vector<int>& ignore, bool idle);
+  void setInterruptResult(bool answer) {
+    interruptPending = false;
+    interruptAnswer = answer;
+  }
+  // A new wait starts with nothing shown and nothing answered.
+  void startWait() {
+    interruptPending = false;
+    interruptAnswer = false;
+    lastErrorCode = ERR_UNKNOWN;
+  }
+
+  // Codes set aside while the screen of the operation that added them exists.
+  void suppress(int code, engine::Node* owner);
+  void clearSuppressed() { suppressed_.clear(); }
+  std::vector<int> suppressedErrors();
+
+  int lastErrorCode = ERR_UNKNOWN;
+  bool interruptPending = false;
+  bool interruptAnswer = false;
+
+ private:
+  struct Record {
+    engine::WeakHandle node;
+    Listener listener;
+  };
+  struct Suppressed {
+    int code;
+    engine::WeakHandle owner;
+  };
+  void prune();
+
+  ErrorCode& errorCode_;
+  const PanelDisplay& display_;
+  std::vector<std::shared_ptr<Record>> listeners_;
+  std::vector<Suppressed> suppressed_;
+};
+
+}  // namespace printer
