@@ -45,6 +45,8 @@ class IntervalAction : public Action {
   void step(float dt) override;
   bool done() const override { return started_ && elapsed_ >= duration_; }
   float duration() const { return duration_; }
+  // Shows the state at `progress` (0 to 1); easing drives its inner action through this.
+  void applyProgress(float progress) { update(progress); }
 
  protected:
   virtual void update(float /*progress*/) {}

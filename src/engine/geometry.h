@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace engine {
@@ -40,6 +41,26 @@ struct Rect {
 struct Color4B {
   uint8_t r = 255, g = 255, b = 255, a = 255;
   constexpr bool operator==(const Color4B&) const = default;
+};
+
+// Colour with components from 0 to 1, as drawn shapes take it.
+struct Color4F {
+  float r = 1, g = 1, b = 1, a = 1;
+  constexpr bool operator==(const Color4F&) const = default;
+};
+
+// Scale, then move: the only transforms a node has (no rotation).
+struct Affine {
+  float sx = 1, sy = 1, tx = 0, ty = 0;
+  constexpr Vec2 apply(Vec2 p) const { return {p.x * sx + tx, p.y * sy + ty}; }
+  // This transform after `inner`: first `inner`, then this one.
+  constexpr Affine operator*(const Affine& inner) const {
+    return {sx * inner.sx, sy * inner.sy, sx * inner.tx + tx, sy * inner.ty + ty};
+  }
+  constexpr Rect apply(const Rect& r) const {
+    Vec2 a = apply(r.origin), b = apply(Vec2{r.maxX(), r.maxY()});
+    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::abs(b.x - a.x), std::abs(b.y - a.y)}};
+  }
 };
 
 }  // namespace engine

@@ -139,6 +139,32 @@ Vec2 Node::toLocal(Vec2 world) const {
   return {(p.x - o.x) / (scaleX_ == 0 ? 1 : scaleX_), (p.y - o.y) / (scaleY_ == 0 ? 1 : scaleY_)};
 }
 
+Affine Node::transform() const {
+  Vec2 o = frame().origin;
+  return {scaleX_, scaleY_, o.x, o.y};
+}
+
+Affine Node::worldTransform() const {
+  return parent_ ? parent_->worldTransform() * transform() : transform();
+}
+
+Rect Node::worldBox() const {
+  Affine parent = parent_ ? parent_->worldTransform() : Affine{};
+  return parent.apply(frame());
+}
+
+void Node::visit(DrawContext& ctx, const Affine& parentToWorld, float parentOpacity) {
+  if (!visible_) return;
+  visitInside(ctx, parentToWorld * transform(), parentOpacity * opacity_ / 255.f);
+}
+
+void Node::visitInside(DrawContext& ctx, const Affine& m, float o) {
+  size_t i = 0;
+  for (; i < children_.size() && children_[i]->z_ < 0; ++i) children_[i]->visit(ctx, m, o);
+  draw(ctx, m, o);
+  for (; i < children_.size(); ++i) children_[i]->visit(ctx, m, o);
+}
+
 void Node::onEnter() {
   onStage_ = true;
   auto all = children_;

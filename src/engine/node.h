@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "engine/object.h"
 
 namespace engine {
+
+struct DrawContext;
 
 class Node : public Object {
  public:
@@ -92,12 +95,31 @@ class Node : public Object {
   // Marks the frame as needing a redraw.
   void changed();
 
+  // --- drawing ---
+  // Draws the children with negative z, then this node, then the other children. Opacity
+  // cascades to the children.
+  virtual void visit(DrawContext& ctx, const Affine& parentToWorld, float parentOpacity);
+  // The node's own picture; `toWorld` maps this node's space (origin at its lower-left corner).
+  virtual void draw(DrawContext& /*ctx*/, const Affine& /*toWorld*/, float /*opacity*/) {}
+  // This node's space to its parent's.
+  Affine transform() const;
+  Affine worldTransform() const;
+  // The node's rectangle in world (scene) space.
+  Rect worldBox() const;
+  // A box in world space outside which this node's descendants take no touch (they are clipped
+  // out of view). None by default.
+  virtual std::optional<Rect> clipBox() const { return std::nullopt; }
+  // What the node covers in its own space; its size unless it draws shapes of its own.
+  virtual Rect contentBounds() const { return {{0, 0}, size_}; }
+
   // Advances this node's actions and timers; the frame loop calls these.
   void stepActions(float dt);
   void stepTimers(float dt);
 
  protected:
   virtual void onChildrenChanged() {}
+  // Draws the children and this node in the space that `toWorld` maps.
+  void visitInside(DrawContext& ctx, const Affine& toWorld, float opacity);
 
  private:
   struct Timer {

@@ -10,6 +10,7 @@ Stage* gStage = nullptr;
 Stage::Stage() {
   assert(!gStage && "one stage at a time");
   gStage = this;
+  touches_.beforeBegan = [this](Vec2 p) { keyboard_.touchStarts(p); };
 }
 
 Stage::~Stage() {
@@ -19,6 +20,7 @@ Stage::~Stage() {
   }
   running_.reset();
   next_.reset();
+  view_.reset();
   transition_.leaving.reset();
   drainAutoreleased();
   gStage = nullptr;
@@ -50,13 +52,54 @@ void Stage::post(Node* owner, std::function<void()> fn) {
 
 void Stage::track(Node* node) { tracked_.emplace_back(node); }
 
+void Stage::setView(std::unique_ptr<View> view) {
+  view_ = std::move(view);
+  if (view_) designSize_ = view_->designSize();
+  setNeedsRedraw();
+}
+
 void Stage::frame(float dt) {
   ++frames_;
   time_ += dt;
+  keyboard_.deliver();
+  touches_.deliver(running_.get(), !transition_.active, designSize_.height);
   stepNodes(dt);
   runPosted();
   changeScene(dt);
+  draw();
   drainAutoreleased();
+}
+
+namespace {
+// The fade goes through black: the old scene darkens, then the new one brightens.
+void fadeOverlay(DrawList& list, Size design, float darkness) {
+  list.solidRect({0, 0}, {design.width, design.height}, premultiply({0, 0, 0, 255}, darkness));
+}
+}  // namespace
+
+void Stage::draw() {
+  if (transition_.active) needsRedraw_ = true;
+  if (!needsRedraw_ || !renderer_) return;
+  needsRedraw_ = false;
+  ++drawn_;
+  list_.clear();
+  Viewport vp = view_ ? view_->viewport() : Viewport{};
+  if (!view_) {
+    vp.design = designSize_;
+    vp.width = vp.targetWidth = static_cast<int>(designSize_.width);
+    vp.height = vp.targetHeight = static_cast<int>(designSize_.height);
+  }
+  DrawContext ctx{list_, vp.pixelsPerPoint()};
+  if (transition_.active) {
+    float p = transition_.duration > 0 ? transition_.elapsed / transition_.duration : 1.f;
+    bool firstHalf = p < 0.5f && transition_.leaving;
+    Scene* shown = firstHalf ? transition_.leaving.get() : running_.get();
+    if (shown) shown->visit(ctx, Affine{}, 1.f);
+    fadeOverlay(list_, designSize_, firstHalf ? 2 * p : 2 * (1 - p));
+  } else if (running_) {
+    running_->visit(ctx, Affine{}, 1.f);
+  }
+  renderer_->submit(list_, vp);
 }
 
 void Stage::stepNodes(float dt) {

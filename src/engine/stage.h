@@ -2,20 +2,29 @@
 // creates it and calls `frame` with the time since the last frame, which is the only place time
 // enters the app, so tests can run on a virtual clock.
 //
-// A frame: touches, then actions, then timers, then posted functions, then a pending scene
-// change, then drawing, then the frame's autoreleased objects are dropped.
+// A frame: typing and touches, then actions, then timers, then posted functions, then a pending
+// scene change, then drawing (only when something changed), then the frame's autoreleased
+// objects are dropped.
 //
 // Thread: engine thread, except `post`, which any thread may call.
 #pragma once
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <vector>
 
+#include "engine/draw_list.h"
+#include "engine/events.h"
 #include "engine/geometry.h"
+#include "engine/keyboard.h"
 #include "engine/node.h"
+#include "engine/pictures.h"
+#include "engine/renderer.h"
 #include "engine/scene.h"
+#include "engine/touch.h"
+#include "engine/view.h"
 
 namespace engine {
 
@@ -53,12 +62,31 @@ class Stage {
   void stopAnimation() { animating_ = false; }
   void startAnimation() { animating_ = true; }
   bool animating() const { return animating_; }
-  unsigned frameCount() const { return frames_; }
   double time() const { return time_; }
 
-  // --- drawing ---
+  unsigned frameCount() const { return frames_; }
+  // How often the host should call `frame`, in seconds.
+  void setFrameInterval(float seconds) { frameInterval_ = seconds; }
+  float frameInterval() const { return frameInterval_; }
+
+  // --- input and events ---
+  TouchDispatcher& touches() { return touches_; }
+  Keyboard& keyboard() { return keyboard_; }
+  EventBus& events() { return events_; }
+  Pictures& pictures() { return pictures_; }
+
+  // --- the view and drawing ---
+  // The stage owns the view; null until the host or the app installs one.
+  void setView(std::unique_ptr<View> view);
+  View* view() const { return view_.get(); }
+  // Not owned. Without a renderer nothing is drawn (tests, the harness).
+  void setRenderer(Renderer* renderer) { renderer_ = renderer; }
   void setNeedsRedraw() { needsRedraw_ = true; }
   bool needsRedraw() const { return needsRedraw_; }
+  // Frames that drew something; a frame in which nothing changed draws nothing.
+  unsigned drawnFrames() const { return drawn_; }
+  // The draw list of the last frame that drew.
+  const DrawList& lastDrawList() const { return list_; }
 
   // Registers a node whose actions or timers need stepping. Node calls this itself.
   void track(Node* node);
@@ -68,6 +96,7 @@ class Stage {
   void runPosted();
   void changeScene(float dt);
   void finishTransition();
+  void draw();
 
   Ref<Scene> running_;
   Ref<Scene> next_;
@@ -82,6 +111,15 @@ class Stage {
   std::vector<WeakHandle> tracked_;
   std::mutex postMutex_;
   std::deque<std::function<void()>> posted_;
+  TouchDispatcher touches_;
+  Keyboard keyboard_;
+  EventBus events_;
+  Pictures pictures_;
+  std::unique_ptr<View> view_;
+  Renderer* renderer_ = nullptr;
+  DrawList list_;
+  unsigned drawn_ = 0;
+  float frameInterval_ = 1.f / 60;
   bool animating_ = true;
   bool needsRedraw_ = true;
   unsigned frames_ = 0;

@@ -1,0 +1,187 @@
+#include "engine/edit_box.h"
+
+#include "engine/device.h"
+#include "engine/sprite.h"
+#include "engine/stage.h"
+
+namespace engine {
+namespace {
+
+constexpr float kInset = 12;  // points between the box's left edge and the text
+constexpr float kCaretWidth = 3;
+constexpr Color4B kPlaceholderColor{160, 160, 160, 255};
+
+size_t characters(const std::string& s) {
+  size_t n = 0;
+  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+}  // namespace
+
+EditBox* EditBox::create(Size size, Node* background) {
+  auto* box = make<EditBox>();
+  box->setSize(size);
+  if (background) {
+    box->background_ = background;
+    background->setAnchor({0, 0});
+    background->setPosition({0, 0});
+    background->setSize(size);
+    box->addChild(background, -1);
+  }
+  box->refresh();
+  return box;
+}
+
+bool EditBox::init() {
+  label_ = Label::create("", font_, fontSize_, {}, TextAlign::Left, VerticalAlign::Center);
+  label_->setAnchor({0, 0.5f});
+  addChild(label_.get());
+  caret_ = Sprite::create();
+  caret_->setVisible(false);
+  addChild(caret_.get());
+  listener_ = TouchListener::create();
+  listener_->swallows = true;
+  listener_->onBegan = [this](Touch& t) { return worldBox().contains(t.location); };
+  listener_->onEnded = [this](Touch& t) {
+    if (worldBox().contains(t.location) && !editing_) Stage::get().keyboard().focus(this);
+  };
+  return true;
+}
+
+void EditBox::onEnter() {
+  Node::onEnter();
+  Stage::get().touches().add(listener_.get(), this);
+}
+
+void EditBox::onExit() {
+  if (editing_) finishEditing(false);
+  Node::onExit();
+}
+
+void EditBox::setText(const std::string& text) {
+  text_ = text;
+  refresh();
+}
+
+void EditBox::setPlaceholder(const std::string& text) {
+  placeholder_ = text;
+  refresh();
+}
+
+void EditBox::setFont(const std::string& font, float size) {
+  font_ = font;
+  fontSize_ = size;
+  refresh();
+}
+
+void EditBox::setFontColor(Color4B color) {
+  fontColor_ = color;
+  refresh();
+}
+
+void EditBox::setPassword(bool password) {
+  password_ = password;
+  refresh();
+}
+
+void EditBox::refresh() {
+  bool empty = text_.empty();
+  std::string shown = password_ ? std::string(characters(text_), '*') : text_;
+  Label* fresh = Label::create(empty ? placeholder_ : shown, font_, fontSize_, {}, TextAlign::Left,
+                               VerticalAlign::Center);
+  fresh->setAnchor({0, 0.5f});
+  fresh->setPosition({kInset, size().height / 2});
+  fresh->setColor(empty ? kPlaceholderColor : fontColor_);
+  removeChild(label_.get());
+  label_ = fresh;
+  addChild(fresh);
+  auto* caret = static_cast<Sprite*>(caret_.get());
+  caret->setTextureRect({{0, 0}, {kCaretWidth, fontSize_}});
+  caret->setColor(fontColor_);
+  caret->setAnchor({0, 0.5f});
+  caret->setPosition({kInset + (empty ? 0 : fresh->size().width), size().height / 2});
+  caret->setVisible(editing_);
+  changed();
+}
+
+void EditBox::beginEditing() {
+  if (editing_) return;
+  editing_ = true;
+  refresh();
+  if (hasDevice()) device().showKeyboard({text_, password_, maxLength_});
+  if (delegate_) delegate_->editingBegan(this);
+}
+
+void EditBox::finishEditing(bool notify) {
+  if (!editing_) return;
+  Ref<EditBox> keep(this);
+  editing_ = false;
+  refresh();
+  if (hasDevice()) device().hideKeyboard();
+  if (notify && delegate_) {
+    delegate_->editingEnded(this);
+    delegate_->returned(this);
+  }
+}
+
+void EditBox::insert(const std::string& utf8) {
+  if (!editing_ || utf8.empty()) return;
+  if (maxLength_ > 0 && characters(text_) + characters(utf8) > static_cast<size_t>(maxLength_))
+    return;
+  text_ += utf8;
+  refresh();
+  if (delegate_) delegate_->textChanged(this, text_);
+}
+
+void EditBox::deleteBackward() {
+  if (!editing_ || text_.empty()) return;
+  size_t end = text_.size();
+  do --end;
+  while (end > 0 && (static_cast<unsigned char>(text_[end]) & 0xC0) == 0x80);
+  text_.erase(end);
+  refresh();
+  if (delegate_) delegate_->textChanged(this, text_);
+}
+
+// --- keyboard focus ---
+
+void Keyboard::focus(EditBox* box) {
+  if (focused() == box) return;
+  endEditing();
+  focus_ = WeakHandle(box);
+  if (box) box->beginEditing();
+}
+
+EditBox* Keyboard::focused() const {
+  auto* box = static_cast<EditBox*>(focus_.get());
+  return box && box->editing() ? box : nullptr;
+}
+
+void Keyboard::endEditing() {
+  EditBox* box = focused();
+  focus_ = WeakHandle();
+  if (box) box->finishEditing(true);
+}
+
+void Keyboard::touchStarts(Vec2 p) {
+  EditBox* box = focused();
+  if (box && !box->worldBox().contains(p)) endEditing();
+}
+
+void Keyboard::deliver() {
+  while (!queue_.empty()) {
+    Input in = std::move(queue_.front());
+    queue_.pop_front();
+    EditBox* box = focused();
+    if (!box) continue;
+    if (!in.isKey)
+      box->insert(in.text);
+    else if (in.key == Key::Backspace)
+      box->deleteBackward();
+    else
+      endEditing();
+  }
+}
+
+}  // namespace engine

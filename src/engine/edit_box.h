@@ -1,0 +1,72 @@
+// A one-line text field. A tap on it starts editing (the device shows its keyboard); typing from
+// the host changes the text; Enter, or a tap anywhere else, ends editing. However editing ends,
+// the delegate hears `editingEnded` and then `returned` before the tap that ended it is offered
+// to anyone, so typed text is never lost. A box that leaves the stage while editing ends editing
+// without notices.
+//
+// Ownership: reference-counted node; the delegate is not owned and must outlive the box's stay
+// on stage. Thread: engine thread only.
+#pragma once
+
+#include <string>
+
+#include "engine/label.h"
+#include "engine/node.h"
+#include "engine/touch.h"
+
+namespace engine {
+
+class EditBox;
+
+class EditBoxDelegate {
+ public:
+  virtual ~EditBoxDelegate() = default;
+  virtual void editingBegan(EditBox*) {}
+  virtual void editingEnded(EditBox*) {}
+  virtual void textChanged(EditBox*, const std::string& /*text*/) {}
+  virtual void returned(EditBox*) = 0;
+};
+
+class EditBox : public Node {
+ public:
+  // `background`, when given, is stretched to the box.
+  static EditBox* create(Size size, Node* background = nullptr);
+
+  void setText(const std::string& text);
+  const std::string& text() const { return text_; }
+  void setPlaceholder(const std::string& text);
+  void setFont(const std::string& font, float size);
+  void setFontColor(Color4B color);
+  void setMaxLength(int characters) { maxLength_ = characters; }
+  void setPassword(bool password);
+  void setDelegate(EditBoxDelegate* delegate) { delegate_ = delegate; }
+  bool editing() const { return editing_; }
+
+  void onEnter() override;
+  void onExit() override;
+
+  // Called by the keyboard.
+  void beginEditing();
+  void finishEditing(bool notify);
+  void insert(const std::string& utf8);
+  void deleteBackward();
+
+  bool init() override;
+
+ private:
+  void refresh();
+  std::string text_, placeholder_;
+  std::string font_ = "Arial";
+  float fontSize_ = 48;
+  Color4B fontColor_{0, 0, 0, 255};
+  int maxLength_ = 0;
+  bool password_ = false;
+  bool editing_ = false;
+  EditBoxDelegate* delegate_ = nullptr;
+  Ref<Node> background_;
+  Ref<Label> label_;
+  Ref<Node> caret_;
+  Ref<TouchListener> listener_;
+};
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#include "engine/sprite.h"
+
+#include "engine/renderer.h"
+#include "engine/stage.h"
+
+namespace engine {
+
+Sprite* Sprite::create() { return make<Sprite>(); }
+
+Sprite* Sprite::create(const std::string& file) {
+  Sprite* s = create();
+  s->setTexture(file);
+  return s;
+}
+
+Sprite* Sprite::create(const std::string& file, Rect rect) {
+  Sprite* s = create(file);
+  s->setTextureRect(rect);
+  return s;
+}
+
+Sprite* Sprite::createWithTexture(Texture* texture) {
+  Sprite* s = create();
+  s->setTexture(texture);
+  return s;
+}
+
+Sprite* Sprite::createSolid(Size size, Color4B color) {
+  Sprite* s = create();
+  s->setTextureRect({{0, 0}, size});
+  s->setColor(color);
+  return s;
+}
+
+void Sprite::setTexture(const std::string& file) { setTexture(Stage::get().pictures().get(file)); }
+
+void Sprite::setTexture(Texture* texture) {
+  texture_ = texture;
+  Size whole = texture ? Size{float(texture->width()), float(texture->height())} : Size{};
+  rect_ = {{0, 0}, whole};
+  setSize(whole);
+  changed();
+}
+
+void Sprite::setTextureRect(Rect rect) {
+  rect_ = rect;
+  setSize(rect.size);
+  changed();
+}
+
+void Sprite::draw(DrawContext& ctx, const Affine& m, float opacity) {
+  if (size().width <= 0 || size().height <= 0) return;
+  Rect uv;
+  if (texture_) {
+    float w = texture_->width(), h = texture_->height();
+    uv = {{rect_.minX() / w, rect_.minY() / h}, {rect_.size.width / w, rect_.size.height / h}};
+  }
+  ctx.list.quad(texture_.get(), m.apply(Vec2{0, 0}), m.apply(Vec2{size().width, size().height}), uv,
+                premultiply(color(), opacity));
+}
+
+}  // namespace engine
