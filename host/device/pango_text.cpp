@@ -1,0 +1,135 @@
+#include <pango/pangocairo.h>
+
+#include <cctype>
+#include <cmath>
+
+#include "device/desktop_device.h"
+
+namespace host {
+namespace {
+
+// Liberation Sans has Arial's metrics; the Noto fonts cover Japanese and Arabic.
+constexpr const char* kFamilies = "Liberation Sans,Noto Sans CJK JP,Noto Naskh Arabic,sans-serif";
+
+std::string familyFor(const std::string& font) {
+  std::string lower;
+  for (char c : font) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (lower.empty() || lower == "arial" || lower.find(".ttf") != std::string::npos)
+    return kFamilies;
+  return font + "," + kFamilies;
+}
+
+// Invalid UTF-8 shows as replacement characters rather than nothing.
+std::string validUtf8(const std::string& s) {
+  if (g_utf8_validate(s.data(), static_cast<gssize>(s.size()), nullptr)) return s;
+  gchar* fixed = g_utf8_make_valid(s.data(), static_cast<gssize>(s.size()));
+  std::string out(fixed);
+  g_free(fixed);
+  return out;
+}
+
+// One layout at `ppp` pixels per point, with hinting off so that sizes scale linearly.
+struct Layout {
+  cairo_surface_t* surface;
+  cairo_t* cr;
+  PangoLayout* layout;
+
+  Layout(const std::string& text, const engine::TextStyle& style, float ppp) {
+    surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    cr = cairo_create(surface);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    cairo_set_font_options(cr, options);
+    cairo_font_options_destroy(options);
+    layout = pango_cairo_create_layout(cr);
+    PangoFontDescription* desc = pango_font_description_from_string(familyFor(style.font).c_str());
+    pango_font_description_set_absolute_size(desc, style.size * ppp * PANGO_SCALE);
+    pango_font_description_set_weight(desc, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_layout_set_font_description(layout, desc);
+    pango_font_description_free(desc);
+    if (style.wrapWidth > 0) {
+      pango_layout_set_width(layout, static_cast<int>(style.wrapWidth * ppp * PANGO_SCALE));
+      pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    }
+    static const PangoAlignment kAlign[] = {PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER,
+                                            PANGO_ALIGN_RIGHT};
+    pango_layout_set_alignment(layout, kAlign[static_cast<int>(style.align)]);
+    if (style.lineSpacing != 0)
+      pango_layout_set_spacing(layout, static_cast<int>(style.lineSpacing * ppp * PANGO_SCALE));
+    std::string valid = validUtf8(text);
+    pango_layout_set_text(layout, valid.data(), static_cast<int>(valid.size()));
+  }
+  ~Layout() {
+    g_object_unref(layout);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+  }
+  Layout(const Layout&) = delete;
+  Layout& operator=(const Layout&) = delete;
+
+  PangoRectangle logical() const {
+    PangoRectangle ink, rect;
+    pango_layout_get_extents(layout, &ink, &rect);
+    return rect;
+  }
+};
+
+}  // namespace
+
+engine::Size DesktopDevice::measureText(const std::string& utf8, const engine::TextStyle& style) {
+  if (utf8.empty()) return {0, 0};
+  Layout l(utf8, style, 1.f);
+  PangoRectangle r = l.logical();
+  return {std::ceil(r.width / float(PANGO_SCALE)), std::ceil(r.height / float(PANGO_SCALE))};
+}
+
+engine::Bitmap DesktopDevice::renderText(const std::string& utf8, const engine::TextStyle& style,
+                                         float ppp) {
+  engine::Bitmap out;
+  if (utf8.empty() || ppp <= 0) return out;
+  Layout l(utf8, style, ppp);
+  PangoRectangle r = l.logical();
+  // The bitmap covers the measured size at this density, so the label's box and its picture agree.
+  engine::Size points = measureText(utf8, style);
+  int w = std::max(1, static_cast<int>(std::ceil(points.width * ppp)));
+  int h = std::max(1, static_cast<int>(std::ceil(points.height * ppp)));
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    return out;
+  }
+  cairo_t* cr = cairo_create(surface);
+  cairo_set_font_options(cr, [&] {
+    static cairo_font_options_t* options = [] {
+      auto* o = cairo_font_options_create();
+      cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_NONE);
+      cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_OFF);
+      cairo_font_options_set_antialias(o, CAIRO_ANTIALIAS_GRAY);
+      return o;
+    }();
+    return options;
+  }());
+  pango_cairo_update_layout(cr, l.layout);
+  cairo_move_to(cr, -r.x / double(PANGO_SCALE), -r.y / double(PANGO_SCALE));
+  cairo_set_source_rgba(cr, 1, 1, 1, 1);
+  pango_cairo_show_layout(cr, l.layout);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  int stride = cairo_image_surface_get_stride(surface);
+  out.width = w;
+  out.height = h;
+  out.rgba.resize(static_cast<size_t>(w) * h * 4);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      uint8_t a = data[y * stride + x];
+      uint8_t* p = &out.rgba[(static_cast<size_t>(y) * w + x) * 4];
+      p[0] = p[1] = p[2] = p[3] = a;  // premultiplied white
+    }
+  cairo_surface_destroy(surface);
+  return out;
+}
+
+}  // namespace host

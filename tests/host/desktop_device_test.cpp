@@ -1,0 +1,86 @@
+#include "device/desktop_device.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+using namespace engine;
+
+namespace {
+
+host::DesktopDevice makeDevice() {
+  host::DeviceSettings settings;
+  settings.language = "en";
+  return host::DesktopDevice(settings);
+}
+
+// Pixels with any coverage.
+int inked(const Bitmap& b) {
+  int n = 0;
+  for (size_t i = 3; i < b.rgba.size(); i += 4) n += b.rgba[i] > 0;
+  return n;
+}
+
+TEST(DesktopDeviceText, MeasuresAndRendersEveryScriptTheAppShows) {
+  auto device = makeDevice();
+  TextStyle style;
+  style.size = 60;
+  struct Case {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"latin", "Heater settings"},
+      {"japanese", "\xE3\x83\x98\xE3\x83\x83\xE3\x83\x89\xE9\xAB\x98\xE3\x81\x95"},  // ヘッド高さ
+      {"arabic", "\xD8\xA7\xD9\x84\xD8\xB7\xD8\xA7\xD8\xA8\xD8\xB9\xD8\xA9"},  // الطابعة
+      {"invalid utf-8", std::string("ab\xFF\xFE", 4)},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Size s = device.measureText(c.text, style);
+    EXPECT_GT(s.width, 30);
+    EXPECT_GT(s.height, 40);
+    Bitmap b = device.renderText(c.text, style, 2.f);
+    EXPECT_EQ(b.width, static_cast<int>(std::ceil(s.width * 2)));
+    EXPECT_GT(inked(b), 100) << "nothing drawn";
+  }
+}
+
+TEST(DesktopDeviceText, WrapsJapaneseWithoutSpacesAndScalesLinearly) {
+  auto device = makeDevice();
+  TextStyle style;
+  style.size = 52;
+  // Twenty kana with no space: must still break into lines at the wrap width.
+  std::string text;
+  for (int i = 0; i < 20; ++i) text += "\xE3\x81\x82";
+  Size one = device.measureText(text, style);
+  style.wrapWidth = 300;
+  Size wrapped = device.measureText(text, style);
+  EXPECT_LE(wrapped.width, 300);
+  EXPECT_GT(wrapped.height, 3 * one.height);
+  // Hinting is off: the same text at twice the density is twice as wide, to a pixel or two.
+  Bitmap at1 = device.renderText("Save", {}, 1.f), at3 = device.renderText("Save", {}, 3.f);
+  EXPECT_NEAR(at3.width, 3 * at1.width, 3);
+}
+
+TEST(DesktopDevicePictures, DecodesPngToPremultipliedRgbaAndRejectsJunk) {
+  auto device = makeDevice();
+  // A 2x1 picture: opaque red, then half-transparent white.
+  const uint8_t pixels[] = {255, 0, 0, 255, 255, 255, 255, 128};
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = 2;
+  image.height = 1;
+  image.format = PNG_FORMAT_RGBA;
+  png_alloc_size_t size = 0;
+  ASSERT_TRUE(png_image_write_to_memory(&image, nullptr, &size, 0, pixels, 0, nullptr));
+  std::string bytes(size, '\0');
+  ASSERT_TRUE(png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels, 0, nullptr));
+  auto b = device.decodePicture(bytes);
+  ASSERT_TRUE(b);
+  EXPECT_EQ(b->width, 2);
+  EXPECT_EQ(b->height, 1);
+  EXPECT_EQ((std::vector<uint8_t>(b->rgba.begin(), b->rgba.end())),
+            (std::vector<uint8_t>{255, 0, 0, 255, 128, 128, 128, 128}));
+  EXPECT_FALSE(device.decodePicture("not a picture"));
+}
+
+}  // namespace
