@@ -40,6 +40,7 @@ struct Config {
   double linkDelay = 0.0;      // seconds each message takes, either way
   double keepAlivePeriod = 5.0;  // seconds between keep-alive frames while connected
   int fragmentSize = 16;         // most display bytes in one text frame (1 to 16)
+  int keepAliveMisses = 0;       // unanswered keep-alives after which it drops the link; 0 never
 };
 
 // What blocks a key or opens a door. Covers and the valve start closed, the lever low, the bottle
@@ -120,7 +121,7 @@ class Printer {
   Printer& operator=(const Printer&) = delete;
 
   // The link. Frames for the app go to the sink, each one notification frame. The sink is called
-  // from inside receive()/advance()/connect() and must not call back into the printer.
+  // from inside receive()/advance()/connect(); it may call receive(), which then only queues.
   void setSink(std::function<void(Bytes)> sink);
   // Called when the printer itself drops the link (POWER held, dropLink(), keep-alive lost).
   void setOnDisconnect(std::function<void()> onDisconnect);
@@ -152,6 +153,9 @@ class Printer {
   void setBottle(bool present);
   void setMedia(bool setUp);
   void powerButton();  // the physical switch: off when on, on when off
+  void sleepNow();     // falls asleep as after the sleep interval
+  // A key pressed on the panel itself (mask bits as in a key packet: 0x0002 MENU, 0x0080 ENTER...).
+  void pressKey(uint16_t keys, int count = 1);
   // With the operator on, whatever a prompt asks (covers, valve, lever, bottle) is done 3 s after
   // it appears. The operator never presses ENTER.
   void setOperator(bool on);
@@ -160,7 +164,10 @@ class Printer {
   // Display lines as sent: 16 bytes each, Shift-JIS, glyph slots 0 to 7 as bytes 0x00 to 0x07.
   std::string line(int index) const;
   std::string lineUtf8(int index) const;  // for people: katakana as UTF-8, glyphs as '#'
-  std::string cursor() const;  // English titles from the top, e.g. "MENU/SUB MENU/SLEEP/INTERVAL"
+  // Where the panel stands: "" at the top screen; in a list the row under the cursor, else the
+  // open screen, both as English titles from the root ("MENU/SUB MENU/SLEEP/INTERVAL"); or
+  // "OFF", "ASLEEP", "BANNER", "SETUP n", "ERROR", "JOB <row title>", "INFO n".
+  std::string cursor() const;
   // Stored values by the path of English titles, e.g. "FUNCTION/HEATER CONFIG/PRINT",
   // "MENU/SUB MENU/SLEEP/INTERVAL", "MENU/HEAD HEIGHT". Numbers are in the screen's smallest
   // step (0.01 %, 0.5, 0.1 s ...); options are their index. Unknown names give 0.
