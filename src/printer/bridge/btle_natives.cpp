@@ -1,6 +1,4 @@
-// The natives through which the Java class tarnwick.pocketdeck.BTLEPlugin reports to the app. They
-// run on the Java side's thread and hand everything to the delegate on that thread.
-#include <jni.h>
+#include "printer/bridge/btle_natives.h"
 
 #include "engine/device.h"
 #include "printer/bridge/btle_plugin_native.h"

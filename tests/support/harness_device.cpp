@@ -1,0 +1,77 @@
+#include "support/harness_device.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace harness {
+
+HarnessDevice::HarnessDevice(std::string language)
+    : language_(std::move(language)), text_(host::DeviceSettings{}) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "pocketdeck-XXXXXX").string();
+  if (mkdtemp(pattern.data())) writable_ = pattern + "/";
+}
+
+HarnessDevice::~HarnessDevice() {
+  std::error_code ignored;
+  if (!writable_.empty()) std::filesystem::remove_all(writable_, ignored);
+}
+
+engine::Size HarnessDevice::measureText(const std::string& utf8, const engine::TextStyle& style) {
+  return text_.measureText(utf8, style);
+}
+
+engine::Bitmap HarnessDevice::renderText(const std::string& utf8, const engine::TextStyle& style,
+                                         float pixelsPerPoint) {
+  return text_.renderText(utf8, style, pixelsPerPoint);
+}
+
+std::optional<engine::Bitmap> HarnessDevice::decodePicture(const std::string& bytes) {
+  return text_.decodePicture(bytes);
+}
+
+std::string HarnessDevice::assetPath(const std::string& name) {
+  for (const char* root : {POCKETDECK_BUILD_ASSETS, POCKETDECK_SOURCE_ASSETS}) {
+    std::filesystem::path p = std::filesystem::path(root) / name;
+    if (std::filesystem::is_regular_file(p)) return p.string();
+  }
+  return {};
+}
+
+std::optional<std::string> HarnessDevice::readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void HarnessDevice::showKeyboard(const engine::KeyboardRequest& request) {
+  keyboardShown = true;
+  keyboard = request;
+}
+
+void HarnessDevice::log(engine::LogLevel level, const char* tag, const std::string& message) {
+  std::lock_guard lock(logMutex_);
+  log_.push_back({level, tag ? tag : "", message});
+}
+
+std::vector<LogLine> HarnessDevice::logLines() const {
+  std::lock_guard lock(logMutex_);
+  return log_;
+}
+
+bool HarnessDevice::logged(const std::string& tag, const std::string& message) const {
+  std::lock_guard lock(logMutex_);
+  for (const auto& l : log_)
+    if (l.tag == tag && l.message == message) return true;
+  return false;
+}
+
+void HarnessDevice::clearLog() {
+  std::lock_guard lock(logMutex_);
+  log_.clear();
+}
+
+}  // namespace harness
