@@ -64,29 +64,48 @@ namespace detail {
 
 consteval bool isSpace(char c) { return c == ' ' || c == ','; }
 
+// string_view::find is not usable on a template argument object in constant evaluation here.
+consteval size_t findChar(std::string_view text, char c, size_t from = 0) {
+  for (size_t i = from; i < text.size(); ++i)
+    if (text[i] == c) return i;
+  return std::string_view::npos;
+}
+consteval bool endsWith(std::string_view text, std::string_view tail) {
+  if (text.size() < tail.size()) return false;
+  for (size_t i = 0; i < tail.size(); ++i)
+    if (text[text.size() - tail.size() + i] != tail[i]) return false;
+  return true;
+}
+consteval bool same(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
 consteval void parseCondition(std::string_view text, uint8_t& need, uint8_t& forbid) {
   while (!text.empty()) {
-    size_t amp = text.find('&');
+    size_t amp = findChar(text, '&');
     std::string_view term = text.substr(0, amp);
     bool negated = !term.empty() && term[0] == '!';
     if (negated) term.remove_prefix(1);
     uint8_t flag = 0;
     bool inverse = false;
-    if (term == "m")
+    if (same(term, "m"))
       flag = kMedia;
-    else if (term == "nm")
+    else if (same(term, "nm"))
       flag = kMedia, inverse = true;
-    else if (term == "ap")
+    else if (same(term, "ap"))
       flag = kAutoPinch;
-    else if (term == "1h")
+    else if (same(term, "1h"))
       flag = kSingleHead;
-    else if (term == "2h")
+    else if (same(term, "2h"))
       flag = kSingleHead, inverse = true;
-    else if (term == "8s")
+    else if (same(term, "8s"))
       flag = kEightSlots;
-    else if (term == "it2")
+    else if (same(term, "it2"))
       flag = kInkType2;
-    else if (term == "noh")
+    else if (same(term, "noh"))
       flag = kNoHeater;
     else
       throw "unknown key path condition";
@@ -101,13 +120,13 @@ consteval void parseCondition(std::string_view text, uint8_t& need, uint8_t& for
 
 consteval KeyStep parseToken(std::string_view t) {
   KeyStep s;
-  if (t.ends_with("+ap")) {
+  if (endsWith(t, "+ap")) {
     s.plusAutoPinch = true;
     t.remove_suffix(3);
   }
-  if (t == "PWR") return s.mask = kKeyPower, s;
-  if (t == "PWR0") return s.mask = kKeyPower, s.count = 0, s;
-  if (t == "BLANK") return s.mask = kKeyNone, s.count = 0, s;
+  if (same(t, "PWR")) return s.mask = kKeyPower, s;
+  if (same(t, "PWR0")) return s.mask = kKeyPower, s.count = 0, s;
+  if (same(t, "BLANK")) return s.mask = kKeyNone, s.count = 0, s;
   switch (t[0]) {
     case 'M':
       s.mask = kKeyMenu;
@@ -164,7 +183,7 @@ consteval KeyPath parseKeyPath(std::string_view text) {
     }
     if (c == '[') {
       if (inGroup) throw "nested condition in key path";
-      size_t colon = text.find(':', i);
+      size_t colon = findChar(text, ':', i);
       if (colon == std::string_view::npos) throw "condition without ':'";
       need = forbid = 0;
       parseCondition(text.substr(i + 1, colon - i - 1), need, forbid);

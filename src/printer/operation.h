@@ -39,7 +39,7 @@ struct Results<const char*> {
 
 struct WaitOptions {
   int timeout = -1;  // seconds; 0 or less for the default
-  std::vector<int> ignore;
+  std::vector<int> ignore = {};
   bool prologue = true;
 };
 
@@ -87,6 +87,17 @@ class Run {
     finished_ = true;
     if (auto w = waiter_.lock()) ctl.removeWaiter(w);
     if (done_) done_(result);
+  }
+  // Reports without ending the wait (an operation that answers on every redraw).
+  void report(R result) {
+    if (!finished_ && done_) done_(result);
+  }
+  // Ends the wait without reporting; the caller reports later with the returned call-back.
+  std::function<void(R)> detach() {
+    if (finished_) return {};
+    finished_ = true;
+    if (auto w = waiter_.lock()) ctl.removeWaiter(w);
+    return std::move(done_);
   }
   void finishCutShort() {
     if (finished_) return;

@@ -328,6 +328,8 @@ class PrinterCtrlPlugin : public engine::Node {
   KeySender keys_;
   Connection connection_;
   bool cutShort_ = false;
+  // What a configuration change wants; `configuration` takes each value once the printer has.
+  std::vector<int> wantedConfiguration_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -1,0 +1,185 @@
+#include "printer/operations/value_setting.h"
+
+#include <cstdlib>
+
+#include "printer/operation.h"
+#include "printer/operations/panel_screens.h"
+#include "printer/panel_number.h"
+
+namespace printer {
+
+namespace {
+
+constexpr auto kOff = panelText<6>(" OFF  ", " ｵﾌ   ");
+constexpr int kCelsiusBase = 30, kFahrenheitBase = 86;
+constexpr int kFahrenheitStep = 2;
+constexpr int kOptions = 3;
+
+int pendingRead(const ValueSetting& s, const PanelLine& l2, int col, const PrinterCtrlPlugin& c) {
+  return (s.readPending ? s.readPending : s.read)(l2, col, c);
+}
+int storedRead(const ValueSetting& s, const PanelLine& l2, const PrinterCtrlPlugin& c) {
+  if (s.readStored) return s.readStored(l2, 0, c);
+  return pendingRead(s, l2, 0, c);
+}
+
+KeyPacket packetToward(int current, int target, int step, uint16_t up, uint16_t down) {
+  int n = std::abs(target - current) / (step > 0 ? step : 1);
+  return keyPacket(target > current ? up : down, static_cast<uint16_t>(n));
+}
+
+void sendStep(Run<int>& r, const ValueSetting& s, int current, int target) {
+  PrinterCtrlPlugin& c = r.ctl;
+  switch (s.step) {
+    case StepKeys::kToggle:
+      r.send(COMMAND_UP);
+      return;
+    case StepKeys::kCycle: {
+      if (current < 0) return;
+      // DOWN walks 0, 1, 2, 0; UP walks back.
+      bool down = (current + 1) % kOptions == target;
+      r.sendPaced({down ? COMMAND_DOWN : COMMAND_UP});
+      return;
+    }
+    case StepKeys::kCounted:
+      r.sendPaced({packetToward(current, target, s.stepSize, kKeyUp, kKeyDown)});
+      return;
+    case StepKeys::kDirect: {
+      KeyPacket p = packetToward(current, target, s.stepSize, kKeyUp, kKeyDown);
+      p[1] = 0;  // the direct form carries the count in its low byte only
+      r.send(p);
+      return;
+    }
+    case StepKeys::kDownPresses: {
+      if (current < 0) return;
+      int presses = ((current - target) % kOptions + kOptions) % kOptions;
+      for (int i = 0; i < presses; ++i) r.send(COMMAND_DOWN);
+      return;
+    }
+    case StepKeys::kTemperature: {
+      int base = temperatureBase(c), step = temperatureStep(c);
+      KeyPacket p;
+      if (current == 0)
+        p = keyPacket(kKeyUp, static_cast<uint16_t>((target - base) / step + 1));
+      else if (target == 0)
+        p = keyPacket(kKeyDown, static_cast<uint16_t>((current - base) / step + 1));
+      else
+        p = packetToward(current, target, step, kKeyUp, kKeyDown);
+      r.sendPaced({p});
+      return;
+    }
+    case StepKeys::kPrintLight: {
+      // UP walks ON (0), OFF (1), AUTO (2).
+      KeyPacket p;
+      if (target == 0)
+        p = current == 1 ? keyPacket(kKeyDown) : keyPacket(kKeyUp);
+      else if (target == 1)
+        p = current == 0 ? keyPacket(kKeyUp) : keyPacket(kKeyUp, 2);
+      else if (target == 2)
+        p = current == 0 ? keyPacket(kKeyDown) : keyPacket(kKeyDown, 2);
+      else
+        return;
+      r.sendPaced({p});
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+int temperatureBase(const PrinterCtrlPlugin& c) {
+  return c.configuration.size() > 2 && c.configuration[2] == 1 ? kFahrenheitBase : kCelsiusBase;
+}
+int temperatureStep(const PrinterCtrlPlugin& c) {
+  return c.configuration.size() > 2 && c.configuration[2] == 1 ? kFahrenheitStep : 1;
+}
+
+int integerAt(const PanelLine& l2, int col, const PrinterCtrlPlugin&) {
+  return readInteger(l2.data() + col, kLineWidth - col);
+}
+
+int temperatureAt(const PanelLine& l2, int col, const PrinterCtrlPlugin& c) {
+  if (shows(l2, kOff, c.english(), col)) return 0;
+  if (col + 4 < kLineWidth && l2[col + 3] == kDegree && (l2[col + 4] == 'C' || l2[col + 4] == 'F'))
+    return readInteger(l2.data() + col, kLineWidth - col);
+  return kUnread;
+}
+
+int halfStepAt(const PanelLine& l2, int col, const PrinterCtrlPlugin&) {
+  const int c = col + 4;  // the value's last digit
+  const int width = col == 0 ? kLineWidth : kLineWidth - col;
+  if (isGlyph(l2[c])) return l2[c - 1] == '-' ? -5 : 5;
+  int v = parsePanelNumber(l2.data() + c - 4, width, 1);
+  if (v == kNoNumber) return v;
+  if (c + 1 < kLineWidth && isGlyph(l2[c + 1])) return v <= 0 ? v - 5 : v + 5;
+  return v;
+}
+
+template <int D>
+int decimalAt(const PanelLine& l2, int col, const PrinterCtrlPlugin&) {
+  return parsePanelNumber(l2.data() + col, kLineWidth - col, D);
+}
+template int decimalAt<1>(const PanelLine&, int, const PrinterCtrlPlugin&);
+template int decimalAt<2>(const PanelLine&, int, const PrinterCtrlPlugin&);
+template int decimalAt<3>(const PanelLine&, int, const PrinterCtrlPlugin&);
+
+void readValue(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Done done,
+               const ValueSetting& s) {
+  ctl.begin<int>(
+      node, std::move(done),
+      [&ctl, &s](Run<int>& r, const PanelLine& l1, const PanelLine& l2) {
+        if (r.state() == 0) {
+          if (!shows(l1, s.title, r.english())) return;
+          int v = s.read(l2, 0, ctl);
+          if (v == kUnread) return;
+          r.value = v;
+          r.send(s.exitKey);
+          r.go(1);
+        } else if (r.state() == 1 && ctl.IsTopMessage(l1)) {
+          r.finish(r.value);
+        }
+      },
+      {.timeout = s.timeout}, s.path.packets(ctl.keyConditions()));
+}
+
+void stepValue(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Done done,
+               const ValueSetting& s, int target) {
+  if (!s.range.accepts(target, ctl)) return ctl.returnError(std::move(done), ERR_UNKNOWN);
+  ctl.begin<int>(
+      node, std::move(done),
+      [&ctl, &s, target](Run<int>& r, const PanelLine& l1, const PanelLine& l2) {
+        const bool title = shows(l1, s.title, r.english());
+        const int state = r.state();
+        if (state == 4) {
+          if (ctl.IsTopMessage(l1)) r.finish(ERR_OK);
+          return;
+        }
+        if (state == 0) {
+          if (!title) return;
+          int current = storedRead(s, l2, ctl);
+          if (current == kUnread) return;
+          r.value = current;
+          if (current == target) {
+            r.send(s.exitKey);
+            r.go(4);
+          } else {
+            r.go(1);  // the step keys go out with the next redraw
+          }
+          return;
+        }
+        if (s.titleGuarded && !title) return;
+        if (state == 1) {
+          sendStep(r, s, r.value, target);
+          r.go(2);
+        } else if (state == 2 && pendingRead(s, l2, s.pendingColumn, ctl) == target) {
+          r.send(COMMAND_ENTER);
+          r.go(3);
+        } else if (state == 3 && pendingRead(s, l2, s.confirmColumn, ctl) == target) {
+          r.send(s.exitKey);
+          r.go(4);
+        }
+      },
+      {.timeout = s.timeout}, s.path.packets(ctl.keyConditions()));
+}
+
+}  // namespace printer
