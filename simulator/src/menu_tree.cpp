@@ -125,7 +125,7 @@ MenuNode systemInfo(const MachineText& machine) {
   return list(Text{"SYSTEM INFO.", "ｼｽﾃﾑ ｼﾞｮｳﾎｳ"},
               {info(Text{"MODEL", "ﾓﾃﾞﾙ"}, Text{machine.model}),
                info(Text{"SERIAL NO.", "ｼﾘｱﾙ ﾊﾞﾝｺﾞｳ"}, Text{machine.serial}),
-               info(Text{"INK", "ｲﾝｸ"}, Text{machine.ink}),
+               info(Text{"INK", "ｲﾝｸ"}, machine.ink),
                info(Text{"FIRMWARE", "ﾌｧｰﾑｳｪｱ"}, Text{machine.firmware}),
                list(Text{"NETWORK", "ﾈｯﾄﾜｰｸ"},
                     {info(Text{"IP ADDRESS", "IPｱﾄﾞﾚｽ"}, Text{"192.168.10.120"}),

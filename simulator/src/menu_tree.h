@@ -73,7 +73,7 @@ struct MenuNode {
 struct MachineText {  // fixed texts of the system information screens
   std::string model;
   std::string serial;
-  std::string ink;
+  Text ink;
   std::string firmware;
 };
 

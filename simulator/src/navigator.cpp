@@ -25,8 +25,7 @@ std::string printed(const char* format, int a, int b = 0, int c = 0) {
 
 MachineText machineText(const Machine& machine) {
   const Config& config = machine.config();
-  return {config.model, config.serial, inkSetName(config.inkType).en,
-          "Ver." + machine.versionText()};
+  return {config.model, config.serial, inkSetName(config.inkType), "Ver." + machine.versionText()};
 }
 
 const Text& headerFor(int heads) {
