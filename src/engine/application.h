@@ -7,7 +7,10 @@
 // Thread: engine thread only.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace engine {
 
@@ -30,6 +33,14 @@ class Application {
   virtual bool launched() = 0;
   virtual void enteredBackground() {}
   virtual void enteredForeground() {}
+
+  // The screens a screenshot run visits, in order, as a user would reach them. `show` brings the
+  // screen up (after the previous one) and returns false when it cannot.
+  struct Stop {
+    std::string name;
+    std::function<bool()> show;
+  };
+  virtual std::vector<Stop> screenshotStops() { return {}; }
 };
 
 // Made by the app (src/entry.cpp); the host calls it once.

@@ -21,6 +21,8 @@ Stage::~Stage() {
   running_.reset();
   next_.reset();
   view_.reset();
+  if (overlay_) overlay_->onExit();
+  overlay_.reset();
   transition_.leaving.reset();
   drainAutoreleased();
   gStage = nullptr;
@@ -58,11 +60,22 @@ void Stage::setView(std::unique_ptr<View> view) {
   setNeedsRedraw();
 }
 
+void Stage::setOverlay(Node* overlay) {
+  if (overlay_) overlay_->onExit();
+  overlay_ = overlay;
+  if (overlay_) {
+    overlay_->onEnter();
+    overlay_->onEnterDone();
+  }
+  setNeedsRedraw();
+}
+
 void Stage::frame(float dt) {
   ++frames_;
   time_ += dt;
   keyboard_.deliver();
-  touches_.deliver(running_.get(), !transition_.active, designSize_.height);
+  bool blocked = transition_.active || (overlay_ && overlay_->visible());
+  touches_.deliver(running_.get(), !blocked, designSize_.height);
   stepNodes(dt);
   runPosted();
   changeScene(dt);
@@ -99,6 +112,7 @@ void Stage::draw() {
   } else if (running_) {
     running_->visit(ctx, Affine{}, 1.f);
   }
+  if (overlay_) overlay_->visit(ctx, Affine{}, 1.f);
   renderer_->submit(list_, vp);
 }
 

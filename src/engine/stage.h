@@ -75,6 +75,11 @@ class Stage {
   EventBus& events() { return events_; }
   Pictures& pictures() { return pictures_; }
 
+  // A node drawn over every scene, which scene changes leave alone (the host's busy indicator).
+  // While it is visible, new touches are not delivered. Not owned by any scene.
+  void setOverlay(Node* overlay);
+  Node* overlay() const { return overlay_.get(); }
+
   // --- the view and drawing ---
   // The stage owns the view; null until the host or the app installs one.
   void setView(std::unique_ptr<View> view);
@@ -116,6 +121,7 @@ class Stage {
   EventBus events_;
   Pictures pictures_;
   std::unique_ptr<View> view_;
+  Ref<Node> overlay_;
   Renderer* renderer_ = nullptr;
   DrawList list_;
   unsigned drawn_ = 0;
