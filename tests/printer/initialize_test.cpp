@@ -1,0 +1,47 @@
+// Initialisation against the stand-in printer: what the controller learns of each kind of printer.
+#include "rig.h"
+
+namespace printer_test {
+namespace {
+
+struct Kind {
+  const char* model;
+  sim::Language language;
+  bool newMenu, inch, fahrenheit, media;
+  int inkType;
+};
+
+class Initialisation : public ::testing::TestWithParam<Kind> {};
+
+TEST_P(Initialisation, LearnsLanguageUnitsInkAndVersions) {
+  const Kind k = GetParam();
+  sim::Config c;
+  c.model = k.model;
+  c.language = k.language;
+  c.newMenu = k.newMenu;
+  c.inch = k.inch;
+  c.fahrenheit = k.fahrenheit;
+  c.mediaSetUp = k.media;
+  c.inkType = k.inkType;
+  Rig rig(c);
+  ASSERT_TRUE(rig.initialize()) << rig.printer().lineUtf8(0) << "|" << rig.printer().lineUtf8(1);
+  auto& ctl = *rig.ctl;
+  EXPECT_EQ(ctl.configuration, (std::vector<int>{k.language == sim::Language::Japanese ? 1 : 0,
+                                                 k.inch ? 1 : 0, k.fahrenheit ? 1 : 0}));
+  EXPECT_EQ(ctl.newOptionMenu, k.newMenu);
+  EXPECT_EQ(ctl.inkType, k.inkType);
+  EXPECT_EQ(ctl.inkRemain.size(), ctl.getInkSlotNumber() == 8 || k.newMenu == false ? 8u : 4u);
+  EXPECT_TRUE(ctl.checkCompatibility());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Printers, Initialisation,
+    ::testing::Values(Kind{"ZQ-810", sim::Language::English, true, false, false, true, 4},
+                      Kind{"ZQ-910", sim::Language::Japanese, true, true, true, false, 3},
+                      Kind{"ZR-710", sim::Language::English, true, true, false, true, 2},
+                      Kind{"ZQ-710", sim::Language::English, false, false, true, true, 4},
+                      Kind{"ZR-810", sim::Language::Japanese, false, true, false, false, 2},
+                      Kind{"ZQ-810", sim::Language::Japanese, false, false, false, true, 3}));
+
+}  // namespace
+}  // namespace printer_test
