@@ -42,7 +42,8 @@ int Rig::result(std::function<void(PrinterCtrlPlugin::Done)> start, double limit
   return a.values.front();
 }
 
-std::vector<int> Rig::vector(std::function<void(PrinterCtrlPlugin::DoneVector)> start, double limit) {
+std::vector<int> Rig::vector(std::function<void(PrinterCtrlPlugin::DoneVector)> start,
+                             double limit) {
   auto a = run<std::vector<int>>(start, limit);
   if (a.values.size() != 1) return {a.values.empty() ? kNoAnswer : kManyAnswers};
   return a.values.front();

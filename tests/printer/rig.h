@@ -54,7 +54,8 @@ struct Rig {
   }
   // The one int answer, or a value no operation gives when there was none or more than one.
   int result(std::function<void(PrinterCtrlPlugin::Done)> start, double limit = 20);
-  std::vector<int> vector(std::function<void(PrinterCtrlPlugin::DoneVector)> start, double limit = 20);
+  std::vector<int> vector(std::function<void(PrinterCtrlPlugin::DoneVector)> start,
+                          double limit = 20);
   std::string text(std::function<void(PrinterCtrlPlugin::DoneText)> start, double limit = 20);
   // Lets the printer fall back to its top screen.
   void settle(double seconds = 1.5) { h.advance(seconds); }
