@@ -59,7 +59,7 @@ int BTLEPlugin::getConnectState(const std::string& key) {
   return noPrinterKnown() ? 0 : bridge_->getConnectState(key);
 }
 
-void BTLEPlugin::SendData(const std::string& key, unsigned char* data, unsigned int length) {
+void BTLEPlugin::SendData(const std::string& key, const unsigned char* data, unsigned int length) {
   if (!noPrinterKnown()) bridge_->SendData(key, data, length);
 }
 

@@ -63,7 +63,7 @@ class BTLEPlugin : public engine::Node, public btle_plugin::BTLEPluginNativeDele
   void Disconnect(const std::string& key, std::function<void()> done);
   // 2 connected, 1 connecting, 0 otherwise.
   int getConnectState(const std::string& key);
-  void SendData(const std::string& key, unsigned char* data, unsigned int length);
+  void SendData(const std::string& key, const unsigned char* data, unsigned int length);
   void sendStatus(int status);
   // Writes `label`, the time and the bytes in hex as one line of the engine log.
   void debugLog(const char* label, unsigned char* data, unsigned int length);
