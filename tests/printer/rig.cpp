@@ -1,6 +1,7 @@
 #include "rig.h"
 
 #include "engine/stage.h"
+#include "printer/error_code.h"
 
 namespace printer_test {
 
@@ -26,7 +27,17 @@ bool Rig::connect() {
   if (!ctl->Connect(key)) return false;
   if (!h.runUntil([&] { return ctl->getConnectState() == 2; }, 5)) return false;
   h.advance(1.5);
+  listenForErrors();
   return true;
+}
+
+void Rig::listenForErrors() {
+  ctl->RegisterInterruptEvent(screen.get(), [this](int code, bool show) {
+    if (code == printer::ERR_CLEAR_ERROR) return answer(false);
+    if (show && printer::isError(code) && code != printer::ERR_UNSETUP &&
+        code != printer::ERR_SETUP)
+      popups.push_back(code);
+  });
 }
 
 bool Rig::initialize() {

@@ -57,6 +57,13 @@ struct Rig {
   std::vector<int> vector(std::function<void(PrinterCtrlPlugin::DoneVector)> start,
                           double limit = 20);
   std::string text(std::function<void(PrinterCtrlPlugin::DoneText)> start, double limit = 20);
+  // The screen's error popups, as the screen base shows them: every error code reported to be
+  // shown. An activity's end closes its popup with the answer that lets the operation go on.
+  std::vector<int> popups;
+  void listenForErrors();
+  // The user's answer to the popup that stands.
+  void answer(bool endsOperation) { ctl->setInterruptResult(screen.get(), endsOperation); }
+
   // Lets the printer fall back to its top screen.
   void settle(double seconds = 1.5) { h.advance(seconds); }
 };

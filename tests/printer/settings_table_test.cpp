@@ -356,10 +356,11 @@ TEST_P(SettingsTable, PeriodicCleaningModesAndIntervals) {
         << rig->printer().cursor() << " | " << rig->printer().lineUtf8(0) << " | "
         << rig->printer().lineUtf8(1);
     EXPECT_EQ(rig->printer().value("MENU/SUB MENU/PERIODIC CL."), v[0]);
-    if (v[0] == 2)
+    if (v[0] == 2) {
       EXPECT_EQ(rig->printer().value("MENU/SUB MENU/PERIODIC CL./INTERVAL(JOB)"), v[1]);
-    if (v[0] == 3)
+    } else if (v[0] == 3) {
       EXPECT_EQ(rig->printer().value("MENU/SUB MENU/PERIODIC CL./INTERVAL(TIME)"), v[1]);
+    }
     EXPECT_EQ(rig->vector([&](auto d) { c.CommandSettingGetPeriodicCleaning(n, d); }), v);
   }
 }

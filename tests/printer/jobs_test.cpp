@@ -1,0 +1,182 @@
+// Procedures, cleanings, prints and cuts run to their end on each kind of printer, with the
+// operator doing at the machine what the prompts ask; what the printer did is checked.
+#include "printer/error_code.h"
+#include "printer_kinds.h"
+#include "rig.h"
+
+namespace printer_test {
+namespace {
+
+using C = PrinterCtrlPlugin;
+using Start = void (C::*)(engine::Node*, C::Done);
+using Step = void (C::*)(int, engine::Node*, C::Done);
+
+struct Procedure {
+  const char* job;  // what the printer records when it has finished
+  Start start;
+  Step step;
+  int steps;
+};
+
+const std::vector<Procedure> kProcedures = {
+    {"REPLACE WIPER", &C::CommandMaintenanceReplaceWiper, &C::CommandMaintenanceReplaceWiperStep,
+     4},
+    {"REPLACE KNIFE", &C::CommandMaintenanceReplaceKnife, &C::CommandMaintenanceReplaceKnifeStep,
+     4},
+    {"TRAY CLEANING", &C::CommandMaintenanceTrayCleaning, &C::CommandMaintenanceTrayCleaningStep,
+     8},
+    {"DRAIN TRAY", &C::CommandMaintenanceDrainTray, &C::CommandMaintenanceDrainTrayStep, 6},
+    {"DRAIN BOTTLE", &C::CommandMaintenanceDrainBottle, &C::CommandMaintenanceDrainBottleStep, 2},
+    {"MANUAL CL.", &C::CommandManualCleaning, &C::CommandManualCleaningStep, 12},
+};
+
+class Jobs : public ::testing::TestWithParam<Kind> {
+ protected:
+  void SetUp() override {
+    rig = std::make_unique<Rig>(GetParam().config);
+    ASSERT_TRUE(rig->initialize());
+    panelState();
+  }
+  int panelState() {
+    return rig->result([&](auto d) { rig->ctl->CommandGetPanelState(rig->screen.get(), d); });
+  }
+  bool finished(const std::string& job, const std::string& detail = "") {
+    for (const auto& j : rig->printer().finishedJobs())
+      if (j.name == job && (detail.empty() || j.detail == detail) && !j.cancelled) return true;
+    return false;
+  }
+  std::string where() { return rig->printer().lineUtf8(0) + " | " + rig->printer().lineUtf8(1); }
+  std::unique_ptr<Rig> rig;
+};
+
+TEST_P(Jobs, EveryProcedureRunsStepByStepToItsEnd) {
+  C& c = *rig->ctl;
+  engine::Node* n = rig->screen.get();
+  rig->printer().setOperator(true);
+  for (const Procedure& p : kProcedures) {
+    SCOPED_TRACE(p.job);
+    ASSERT_EQ(rig->result([&](auto d) { (c.*p.start)(n, d); }), 0) << where();
+    for (int s = 1; s <= p.steps; ++s) {
+      ASSERT_EQ(rig->result([&](auto d) { (c.*p.step)(s, n, d); }), 0)
+          << "step " << s << ": " << where();
+    }
+    ASSERT_TRUE(rig->h.runUntil([&] { return c.IsTopMessage(c.display().current().line1); }, 20));
+    EXPECT_TRUE(finished(p.job)) << where();
+    EXPECT_TRUE(c.suppressedErrors().empty());
+    rig->settle();
+  }
+}
+
+TEST_P(Jobs, CleaningsRunOnTheChosenHeads) {
+  C& c = *rig->ctl;
+  engine::Node* n = rig->screen.get();
+  using Cleaning = void (C::*)(engine::Node*, C::Done, std::vector<int>);
+  const std::vector<std::pair<const char*, Cleaning>> cleanings = {
+      {"NORMAL CL.", &C::CommandCleaningNormal},
+      {"MEDIUM CL.", &C::CommandCleaningMedium},
+      {"POWERFUL CL.", &C::CommandCleaningPowerful},
+      {"SUPER CL.", &C::CommandMaintenanceSuperCleaning},
+  };
+  const std::string heads = c.IsSingleHeadUnit() ? "" : "A";
+  for (const auto& [job, run] : cleanings) {
+    SCOPED_TRACE(job);
+    ASSERT_EQ(rig->result([&](auto d) { (c.*run)(n, d, {1, 0}); }, 60), 0) << where();
+    EXPECT_TRUE(finished(job, heads)) << where();
+    rig->settle();
+  }
+  // Four-slot printers have no damper cleaning.
+  if (c.getInkSlotNumber() == 8) {
+    ASSERT_EQ(rig->result([&](auto d) { c.CommandMaintenanceDamperCleaning(n, d, {}); }, 60), 0)
+        << where();
+    EXPECT_TRUE(finished("DAMPER CL.")) << where();
+    rig->settle();
+  }
+  if (c.getInkSlotNumber() == 8 && c.inkType != 2) {
+    ASSERT_EQ(rig->result([&](auto d) { c.CommandMaintenanceCirculateInk(n, d); }, 60), 0)
+        << where();
+    EXPECT_TRUE(finished("CIRCULATE INK")) << where();
+  }
+}
+
+TEST_P(Jobs, PrintsAndCutsNeedMediaAndStart) {
+  C& c = *rig->ctl;
+  engine::Node* n = rig->screen.get();
+  const std::vector<std::pair<const char*, Start>> prints = {
+      {"TEST PRINT", &C::CommandFunctionTestPrint},
+      {"TEST PRINT", &C::CommandMediaSetupCalibrationTestPrint},
+      {"TEST PRINT", &C::CommandMediaSetupAdjustBiDirTestPrint},
+      {"TEST PRINT", &C::CommandMediaSetupAdjustBiDirDetailSettingTestPrint},
+      {"TEST PRINT", &C::CommandMediaSetupPrintCutAdjTestPrint},
+      {"TEST PRINT 2", &C::CommandMediaSetupPrintCutAdjTestPrint2},
+      {"TEST PRINT", &C::CommandMediaSetupCropCutAdjTestPrint},
+      {"TEST PRINT 2", &C::CommandMediaSetupCropCutAdjTestPrint2},
+      {"PRINT MEMO", &C::CommandSettingSheetRemainPrintMemo},
+      {"SYSTEM REPORT", &C::CommandSettingSystemReport},
+  };
+  const bool media = rig->printer().mediaSetUp();
+  for (const auto& [job, start] : prints) {
+    SCOPED_TRACE(job);
+    size_t before = rig->printer().finishedJobs().size();
+    if (!media) {
+      EXPECT_EQ(rig->result([&](auto d) { (c.*start)(n, d); }), printer::ERR_UNSETUP);
+      continue;
+    }
+    ASSERT_EQ(rig->result([&](auto d) { (c.*start)(n, d); }), 0) << where();
+    EXPECT_FALSE(c.suppressedErrors().empty());  // its pause prompt is the monitor's
+    // The monitor follows the print until the printer is back in a menu, then leaves it.
+    int state = 0;
+    ASSERT_TRUE(rig->h.runUntil(
+        [&] {
+          state = rig->result([&](auto d) { c.CommandFunctionTestPrintState(n, d); });
+          return state == 1;
+        },
+        120))
+        << state << " " << where();
+    EXPECT_TRUE(c.suppressedErrors().empty());
+    ASSERT_EQ(rig->result([&](auto d) { c.CommandFunctionTestPrintFinish(n, d); }), 0) << where();
+    EXPECT_EQ(rig->printer().finishedJobs().size(), before + 1);
+    EXPECT_EQ(rig->printer().finishedJobs().back().name, job);
+    rig->settle();
+  }
+  if (!media) {
+    EXPECT_EQ(rig->result([&](auto d) { c.CommandMediaSetupSetCutConfigTestCut(n, d); }),
+              printer::ERR_UNSETUP);
+    EXPECT_EQ(rig->result([&](auto d) { c.CommandFunctionSheetCut(n, d); }), printer::ERR_UNSETUP);
+    EXPECT_EQ(rig->result([&](auto d) { c.CommandSettingBasePoint(n, d); }), printer::ERR_UNSETUP);
+    EXPECT_TRUE(rig->printer().finishedJobs().empty());
+    return;
+  }
+  ASSERT_EQ(rig->result([&](auto d) { c.CommandSettingBasePoint(n, d); }), 0) << where();
+  EXPECT_TRUE(finished("BASE POINT"));
+  rig->settle();
+  ASSERT_EQ(rig->result([&](auto d) { c.CommandFunctionSheetCut(n, d); }, 60), 0) << where();
+  EXPECT_TRUE(finished("SHEET CUT"));
+}
+
+TEST_P(Jobs, FactoryDefaultRestoresTheSettingsAndTakesTheMediaOff) {
+  C& c = *rig->ctl;
+  engine::Node* n = rig->screen.get();
+  ASSERT_EQ(rig->result([&](auto d) { c.CommandSettingSetSleepInterval(n, d, 90); }), 0);
+  ASSERT_EQ(rig->result([&](auto d) { c.CommandSettingFactoryDefault(n, d); }, 30), 0) << where();
+  EXPECT_EQ(rig->printer().value("MENU/SUB MENU/SLEEP/INTERVAL"), 30);
+  EXPECT_FALSE(rig->printer().mediaSetUp());
+  EXPECT_EQ(panelState(), printer::ERR_UNSETUP);
+}
+
+TEST_P(Jobs, TestCutRunsAndLeavesTheCutterSettings) {
+  C& c = *rig->ctl;
+  engine::Node* n = rig->screen.get();
+  if (!rig->printer().mediaSetUp()) GTEST_SKIP() << "needs media";
+  if (!c.english())
+    GTEST_SKIP() << "the stand-in printer shows the Japanese test-print text while it cuts, "
+                    "where the panel shows its own test-cut text";
+  ASSERT_EQ(rig->result([&](auto d) { c.CommandMediaSetupSetCutConfigTestCut(n, d); }, 60), 0)
+      << where();
+  EXPECT_TRUE(finished("TEST CUT"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Printers, Jobs, ::testing::ValuesIn(printerKinds()),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace printer_test
