@@ -104,8 +104,13 @@ struct LinkServer::Impl {
         client.in.clear();
         return true;
       }
-      if (wish != kConnect || connectedClient() != nullptr || !printer.connect()) return false;
+      if (wish != kConnect || connectedClient() != nullptr) return false;
+      // Connected before the printer answers, so that its status frame finds this client.
       client.role = Role::Connected;
+      if (!printer.connect()) {
+        client.role = Role::Undecided;
+        return false;
+      }
     }
     if (client.role == Role::Scan) {
       client.in.clear();
