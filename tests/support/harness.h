@@ -1,7 +1,7 @@
 // The one harness: the whole app in one thread, on a virtual clock, with no window.
 //
 //   harness::Harness h;                      // a phone, one ZQ-810 within reach
-//   h.launch(engine::makeApplication());     // or build scenes and nodes yourself
+//   h.launch(std::make_unique<App>(...));    // the application object; or build scenes yourself
 //   h.runUntil([&] { return h.findLabel("MEDIA"); }, 5);
 //   h.tapLabel("MEDIA");
 //   EXPECT_EQ(h.printer().value("FUNCTION/HEATER CONFIG/PRINT"), 40);

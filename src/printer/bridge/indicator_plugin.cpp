@@ -61,14 +61,14 @@ void IndicatorPlugin::cancel() {
 }
 
 void IndicatorPlugin::restart() {
-  if (!mLastMessage.empty()) show(std::string(mLastMessage).c_str(), false);
+  if (!mLastMessage.empty()) show(mLastMessage.c_str(), false);
 }
 
 void IndicatorPlugin::cancel_restart() {
   if (mLastMessage.empty())
     cancel();
   else
-    show(std::string(mLastMessage).c_str(), false);
+    show(mLastMessage.c_str(), false);
 }
 
 bool IndicatorPlugin::isShow() { return mIsShow; }
