@@ -29,9 +29,20 @@ inline sim::Config kindConfig(const char* model, sim::Language language, bool ne
   return c;
 }
 
+inline sim::Config timed(double redrawPeriod, double linkDelay) {
+  sim::Config c = kindConfig("ZQ-810", sim::Language::Japanese, true, false, false, true);
+  c.redrawPeriod = redrawPeriod;
+  c.linkDelay = linkDelay;
+  return c;
+}
+
+// The same results whatever the pace of the printer's redraws and of the link.
 inline std::vector<Kind> printerKinds() {
   using L = sim::Language;
   return {
+      {"Redraw100ms", timed(0.1, 0)},
+      {"Redraw1s", timed(1.0, 0)},
+      {"LinkDelay50ms", timed(0.5, 0.05)},
       {"ZQ810_English_New_Metric_Media",
        kindConfig("ZQ-810", L::English, true, false, false, true)},
       {"ZQ910_Japanese_New_Imperial_Media",
