@@ -40,7 +40,8 @@ namespace harness {
 struct Options {
   bool tablet = false;  // what PlatformPlugin.isTablet answers, and the window's shape
   std::string language = "en";
-  std::vector<sim::Config> printers{sim::Config{}};  // in scan order
+  // In scan order. Each printer's own `linkDelay` delays the messages of its link.
+  std::vector<sim::Config> printers{sim::Config{}};
   double reportDelay = 0;  // seconds Bluetooth takes to report a scan, connection, disconnect
   float frameSeconds = 1.f / 60;
 };
