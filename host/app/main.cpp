@@ -7,17 +7,20 @@
 #include <filesystem>
 
 #include "app/options.h"
-#include "app/plain_app.h"
 #include "app/runner.h"
 #include "app/window.h"
 #include "device/desktop_device.h"
 #include "engine/gles_renderer.h"
 #include "engine/stage.h"
 
-// Defined when the app's shell is linked in; until then the plain scene runs.
-namespace engine {
-std::unique_ptr<Application> makeApplication() __attribute__((weak));
-}
+#if POCKETDECK_HOST_WITH_APP
+#include "app/builtin_printers.h"
+#include "app/desktop_java_host.h"
+#include "jvm/jvm.h"
+#else
+// Until the app's shell is linked in, a plain scene shows the engine and the indicator.
+#include "app/plain_app.h"
+#endif
 
 namespace {
 
@@ -67,10 +70,18 @@ int main(int argc, char** argv) {
   int code = 0;
   {
     engine::Stage stage;
-    std::unique_ptr<engine::Application> app = engine::makeApplication
-                                                   ? engine::makeApplication()
-                                                   : host::makePlainApplication(options.tablet);
     std::string error;
+#if POCKETDECK_HOST_WITH_APP
+    host::BuiltinPrinters builtin;
+    if (options.printers.empty() && !builtin.start(error)) return fail(error, 4);
+    host::DesktopJavaHost javaHost(
+        options.tablet, options.printers.empty() ? builtin.addresses() : options.printers);
+    auto jvm = host::Jvm::start(javaHost, {}, error);
+    if (!jvm) return fail(error, 4);
+    std::unique_ptr<engine::Application> app = engine::makeApplication();
+#else
+    std::unique_ptr<engine::Application> app = host::makePlainApplication(options.tablet);
+#endif
     auto window =
         host::Window::open({"PocketDeck", options.tablet, options.width, options.height, offscreen},
                            app->glContextAttributes(), error);
