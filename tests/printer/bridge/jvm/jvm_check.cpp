@@ -6,6 +6,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <clocale>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <thread>
@@ -108,6 +110,7 @@ struct World {
   Window window;
   std::unique_ptr<engine::Stage> stage;
   std::unique_ptr<host::Jvm> jvm;
+  std::string localeAfterStart;
 };
 World* gWorld = nullptr;
 
@@ -122,6 +125,7 @@ class JvmEnvironment : public ::testing::Environment {
     std::string error;
     gWorld->jvm =
         host::Jvm::start(gWorld->window, {.classPath = {}, .extra = {"-Xcheck:jni"}}, error);
+    gWorld->localeAfterStart = std::setlocale(LC_ALL, nullptr);
     ASSERT_TRUE(gWorld->jvm) << error;
   }
   void TearDown() override {
@@ -275,6 +279,7 @@ TEST(RealJvm, ShiftJisIsDecodedByJava) {
 }
 
 TEST(RealJvm, PlatformFactsComeFromTheHost) {
+  EXPECT_EQ(gWorld->localeAfterStart, "C");
   EXPECT_TRUE(PlatformPlugin::isTablet());
   char model[16] = {};
   EXPECT_TRUE(PlatformPlugin::getModelName(model, sizeof model));
