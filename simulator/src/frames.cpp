@@ -1,5 +1,7 @@
 #include "frames.h"
 
+#include <algorithm>
+
 namespace sim::frames {
 
 namespace {
@@ -10,17 +12,22 @@ constexpr uint8_t kLeftmostColumn = 0x10;
 Bytes status() { return {kStatus}; }
 
 Bytes glyph(int slot, const Glyph& rows) {
-  Bytes frame{kGlyph, 0x00, static_cast<uint8_t>(slot)};
-  frame.insert(frame.end(), rows.begin(), rows.end());
+  Bytes frame(3 + rows.size());
+  frame[0] = kGlyph;
+  frame[2] = static_cast<uint8_t>(slot);
+  std::copy(rows.begin(), rows.end(), frame.begin() + 3);
   return frame;
 }
 
 Bytes keepAlive() { return {kKeepAlive}; }
 
 Bytes text(int line, int column, const std::string& bytes) {
-  Bytes frame{kText, static_cast<uint8_t>(bytes.size() + 2), static_cast<uint8_t>(column),
-              static_cast<uint8_t>(line)};
-  frame.insert(frame.end(), bytes.begin(), bytes.end());
+  Bytes frame(4 + bytes.size());
+  frame[0] = kText;
+  frame[1] = static_cast<uint8_t>(bytes.size() + 2);
+  frame[2] = static_cast<uint8_t>(column);
+  frame[3] = static_cast<uint8_t>(line);
+  std::copy(bytes.begin(), bytes.end(), frame.begin() + 4);
   return frame;
 }
 

@@ -130,8 +130,10 @@ std::string ValueSpec::shown(int value, const Units& units) const {
 std::string headColumnGroup(int tenths) { return halfStepField(tenths, 2, 4); }
 
 std::string signedHundredths(int value) {
-  return std::string(1, value < 0 ? '-' : '+') +
-         printed("%d.%02d", std::abs(value) / 100, std::abs(value) % 100);
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%c%d.%02d", value < 0 ? '-' : '+', std::abs(value) / 100,
+                std::abs(value) % 100);
+  return buffer;
 }
 
 }  // namespace sim
