@@ -101,7 +101,7 @@ ActivityPlan planFor(Action action, const std::string& name, const std::string& 
       plan.steps = {print(testPrintRunning(), kTestPrintSeconds)};
       break;
     case Action::TestCut:
-      plan.steps = {show(performing(), testCutRunning(), kTestCutSeconds)};
+      plan.steps = {show(performingCut(), testCutRunning(), kTestCutSeconds)};
       break;
     case Action::SheetCut:
       plan.steps = {show(sheetCutting(), kBlank, kSheetCutSeconds)};

@@ -28,6 +28,7 @@ SIM_TEXT(fahrenheit, " ﾟF    ")
 
 SIM_TEXT(performing, "PERFORMING      ", "ﾃｽﾄ ﾌﾟﾘﾝﾄ ｼﾃｲﾏｽ ")
 SIM_TEXT(testPrintRunning, "      TEST PRINT", "                ")
+SIM_TEXT(performingCut, "PERFORMING      ", "ﾃｽﾄ ｶｯﾄ ｼﾃｲﾏｽ   ")
 SIM_TEXT(testCutRunning, "      TEST CUT  ", "                ")
 SIM_TEXT(canceling, "CANCELING...    ", "ｷｬﾝｾﾙ ｼﾃｲﾏｽ...  ")
 SIM_TEXT(sheetCutting, "SHEET CUTTING...", "ｼｰﾄｶｯﾄ ｼﾃｲﾏｽ... ")

@@ -25,6 +25,7 @@ const Text& fahrenheit();
 const Text& performing();        // line 1 of a test print or test cut
 const Text& testPrintRunning();  // line 2 of a test print
 const Text& testCutRunning();    // line 2 of a test cut
+const Text& performingCut();     // line 1 of a test cut
 const Text& canceling();         // line 1 while a print is being cancelled
 const Text& sheetCutting();      // line 1 of the sheet cut
 const Text& cleaningRunning();   // line 1 of a cleaning

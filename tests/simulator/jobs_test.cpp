@@ -139,6 +139,32 @@ TEST(Jobs, CutsAndBasePoint) {
   EXPECT_EQ(app.printer.finishedJobs()[2].name, "BASE POINT");
 }
 
+TEST(Jobs, RunningTextsInJapanese) {
+  sim::Config config;
+  config.language = sim::Language::Japanese;
+  AppSide app(config);
+  ASSERT_TRUE(app.connect());
+  app.send("F D1 R E");
+  EXPECT_EQ(app.line(0), sjis("ﾃｽﾄ ﾌﾟﾘﾝﾄ ｼﾃｲﾏｽ "));
+  EXPECT_EQ(app.line(1), std::string(16, ' '));
+  app.send("P");
+  EXPECT_EQ(app.line(0), sjis("PAUSEｷｰ ｵｼﾂﾂﾞｹﾙﾄ"));
+  EXPECT_EQ(app.line(1), sjis(" ﾃﾞｰﾀ ｦ ｷｬﾝｾﾙｼﾏｽ"));
+  app.packet(0x0004, 0);
+  app.wait(1.5);
+  app.packet(0, 0);
+  EXPECT_EQ(app.line(0), sjis("ｷｬﾝｾﾙ ｼﾃｲﾏｽ...  "));
+  ASSERT_TRUE(app.waitFor(0, kTop, 5));
+  app.send("F D4 R E");
+  EXPECT_EQ(app.line(0), sjis("ﾃｽﾄ ｶｯﾄ ｼﾃｲﾏｽ   "));
+  ASSERT_TRUE(app.waitFor(1, sjis("ﾃｽﾄ ｶｯﾄ        "), 10));
+  app.send("F F D2 E");
+  EXPECT_EQ(app.line(0), sjis("ｼｰﾄｶｯﾄ ｼﾃｲﾏｽ... "));
+  ASSERT_TRUE(app.waitFor(0, kTop, 10));
+  app.send("F D R D R E");
+  EXPECT_EQ(app.line(0), sjis("ｸﾘｰﾆﾝｸﾞ ｼﾃｲﾏｽ..."));
+}
+
 TEST(Jobs, FactoryDefaultResetsValuesAndTakesTheMediaOff) {
   AppSide app;
   ASSERT_TRUE(app.connect());
