@@ -17,18 +17,13 @@ void reportJni(fakejni::Jvm& jvm) {
   for (const auto& problem : jvm.check()) ADD_FAILURE() << "JNI: " << problem;
 }
 
-bool visibleOnStage(const engine::Node* n) {
-  for (; n; n = n->parent())
-    if (!n->visible()) return false;
-  return true;
-}
-
-engine::Label* search(engine::Node* node, const std::string& text) {
+// Visits the visible labels under `node` in tree order until `fn` returns true.
+template <class F>
+engine::Label* eachLabel(engine::Node* node, F& fn) {
   if (!node || !node->visible()) return nullptr;
-  if (auto* label = dynamic_cast<engine::Label*>(node); label && label->string() == text)
-    return label;
+  if (auto* label = dynamic_cast<engine::Label*>(node); label && fn(label)) return label;
   for (const auto& child : node->children())
-    if (auto* found = search(child.get(), text)) return found;
+    if (auto* found = eachLabel(child.get(), fn)) return found;
   return nullptr;
 }
 }  // namespace
@@ -103,8 +98,18 @@ void Harness::tap(engine::Vec2 point) {
 }
 
 engine::Label* Harness::findLabel(const std::string& text) const {
-  engine::Label* label = search(stage_->runningScene(), text);
-  return label && label->onStage() && visibleOnStage(label) ? label : nullptr;
+  auto match = [&](engine::Label* l) { return l->string() == text && l->onStage(); };
+  return eachLabel(stage_->runningScene(), match);
+}
+
+std::vector<std::string> Harness::visibleTexts() const {
+  std::vector<std::string> texts;
+  auto collect = [&](engine::Label* l) {
+    if (l->onStage()) texts.push_back(l->string());
+    return false;
+  };
+  eachLabel(stage_->runningScene(), collect);
+  return texts;
 }
 
 bool Harness::tapLabel(const std::string& text) {

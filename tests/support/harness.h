@@ -71,6 +71,8 @@ class Harness {
   engine::Label* findLabel(const std::string& text) const;
   // Taps the centre of that label; false when there is none.
   bool tapLabel(const std::string& text);
+  // The texts of all such labels, in tree order (for failure messages).
+  std::vector<std::string> visibleTexts() const;
 
   // --- the world ---
   engine::Stage& stage() { return *stage_; }
