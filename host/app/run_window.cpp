@@ -60,6 +60,11 @@ int runWindow(Window& window, engine::Application& app, DesktopDevice& device) {
             case SDL_WINDOWEVENT_EXPOSED:
               stage.setNeedsRedraw();
               break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+              // The finger can no longer be followed: whoever holds the touch lets it go.
+              if (fingerDown) view.touchCancelled(kMouseTouch);
+              fingerDown = false;
+              break;
             case SDL_WINDOWEVENT_MINIMIZED:
               if (!minimised) app.enteredBackground();
               minimised = true;
