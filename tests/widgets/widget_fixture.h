@@ -8,8 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "device/desktop_device.h"
 #include "engine/device.h"
+#include "engine/layer.h"
 #include "engine/stage.h"
+#include "snapshot.h"
+#include "widgets/kit_style.h"
 
 namespace widgets_test {
 
@@ -70,16 +74,33 @@ class MetricDevice : public engine::Device {
   }
 };
 
-// Phone geometry unless a test sets another design size before SetUp.
+constexpr engine::Size kPhone{1080, 1920};
+constexpr engine::Size kTablet{2560, 1600};
+inline std::string geometryName(const ::testing::TestParamInfo<engine::Size>& info) {
+  return info.param.width > 2000 ? "Tablet" : "Phone";
+}
+
+// Phone geometry unless a test sets another design size before SetUp. With `realText` the
+// desktop device shapes text with Pango and shows the kit's own pictures.
 struct WidgetFixture : ::testing::Test {
   static constexpr float kFrame = 1.f / 60;
   MetricDevice device;
-  engine::Size design{1080, 1920};
+  std::unique_ptr<host::DesktopDevice> desktop;
+  bool realText = false;
+  engine::Size design = kPhone;
   std::unique_ptr<engine::Stage> stage;
   engine::Scene* scene = nullptr;
+  std::unique_ptr<Snapshot> snapshot;
 
   void SetUp() override {
-    engine::setDevice(&device);
+    if (realText) {
+      desktop = std::make_unique<host::DesktopDevice>(host::DeviceSettings{
+          .assetRoot = pictureRoot(), .writablePath = "/tmp/", .language = "en"});
+      desktop->setMinLogLevel(engine::LogLevel::Warning);
+      engine::setDevice(desktop.get());
+    } else {
+      engine::setDevice(&device);
+    }
     stage = std::make_unique<engine::Stage>();
     stage->setDesignSize(design);
     scene = engine::Scene::create();
@@ -88,7 +109,36 @@ struct WidgetFixture : ::testing::Test {
   }
   void TearDown() override {
     stage.reset();
+    snapshot.reset();
     engine::setDevice(nullptr);
+  }
+  // The first node with `tag` under `n`, depth first.
+  static engine::Node* find(engine::Node* n, int tag) {
+    for (auto& c : n->children()) {
+      if (c->tag() == tag) return c.get();
+      if (engine::Node* f = find(c.get(), tag)) return f;
+    }
+    return nullptr;
+  }
+  // The middle of a node, in window points.
+  static engine::Vec2 middle(engine::Node* n) {
+    engine::Rect r = n->worldBox();
+    return {r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2};
+  }
+  // Starts drawing into pictures, over the kit's background colour.
+  bool startPictures() {
+    snapshot = Snapshot::create(design);
+    if (!snapshot) return false;
+    stage->setRenderer(snapshot.get());
+    scene->addChild(engine::ColorLayer::create(kit::kBackground, design), -100);
+    return true;
+  }
+  // Draws the current state and writes it as snapshots/<name>.png.
+  void picture(const std::string& name) {
+    if (!snapshot) return;
+    stage->setNeedsRedraw();
+    stage->frame(0);
+    snapshot->save(name + (design.width > 2000 ? "_tablet" : "_phone"));
   }
   void frames(float seconds) {
     for (float t = 0; t < seconds; t += kFrame) stage->frame(kFrame);

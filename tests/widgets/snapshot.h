@@ -1,0 +1,37 @@
+// Pictures of what a stage draws, for looking at: the engine's GLES renderer on an offscreen
+// EGL surface, read back and written as PNG files under snapshots/ in the test's folder. The
+// device is the desktop one (Pango text), with the kit's pictures rendered from their SVG
+// sources once per run.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/renderer.h"
+#include "engine/stage.h"
+
+namespace widgets_test {
+
+class Snapshot : public engine::Renderer {
+ public:
+  // Null when no offscreen GL is available here (the test then skips its picture).
+  static std::unique_ptr<Snapshot> create(engine::Size design);
+  ~Snapshot() override;
+  void submit(const engine::DrawList& list, const engine::Viewport& viewport) override;
+  // Writes the last frame drawn; returns the file's path.
+  std::string save(const std::string& name) const;
+  // RGBA of one design point of the last frame (y up).
+  uint32_t pixel(engine::Vec2 p) const;
+
+ private:
+  Snapshot() = default;
+  struct Gl;
+  int width_ = 0, height_ = 0;
+  std::vector<uint8_t> pixels_;  // rows bottom to top, as GL reads them
+};
+
+// A folder with the kit's pictures as PNG (images/...), made from assets/pictures once, and the
+// strings files.
+const std::string& pictureRoot();
+
+}  // namespace widgets_test
