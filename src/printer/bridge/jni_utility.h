@@ -1,5 +1,5 @@
 // The static method lookup that every bridge to the app's Java part goes through, and the few
-// helpers that keep each call clean: local references deleted, exceptions logged and cleared,
+// pieces that keep each call clean: local references deleted, exceptions logged and cleared,
 // text safe in both directions.
 //
 // Thread: any. A thread that is not attached to the Java VM is attached by the lookup and stays
@@ -53,7 +53,7 @@ class LocalRef {
 };
 
 // One static Java method, looked up for one use; its class reference goes with it. The call
-// helpers log and clear an exception the method throws and then give the neutral result.
+// functions log and clear an exception the method throws and then give the neutral result.
 class StaticMethod {
  public:
   StaticMethod(const char* tag, const char* className, const char* methodName,
