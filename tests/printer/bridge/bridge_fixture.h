@@ -1,14 +1,16 @@
-// A harness with no printers, a bridge wired to a recording delegate, and a way to call the
-// natives as the Java side does.
+// A harness with no printers, a bridge wired to a recording delegate, a listener for the link,
+// and a way to call the natives as the Java side does.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/node.h"
 #include "printer/bridge/btle_natives.h"
+#include "printer/bridge/btle_plugin.h"
 #include "printer/bridge/btle_plugin_native.h"
 #include "support/harness.h"
 
@@ -29,6 +31,19 @@ struct RecordingDelegate : btle_plugin::BTLEPluginNativeDelegate {
   void callbackFromNotify(unsigned char* data, unsigned int length) override {
     calls.push_back("notify");
     lastFrame.assign(data, data + length);
+  }
+};
+
+// Records what the link reports.
+struct Listener : BTLEPluginDelegate {
+  std::vector<int> statuses;
+  std::vector<std::vector<uint8_t>> frames;
+  void callbackStatus(int status) override { statuses.push_back(status); }
+  void callbackNotify(unsigned char* data, unsigned int length) override {
+    frames.emplace_back(data, data + length);
+  }
+  bool saw(int status) const {
+    return std::find(statuses.begin(), statuses.end(), status) != statuses.end();
   }
 };
 

@@ -1,21 +1,8 @@
 // The whole way from the link to a stand-in printer and back, on the harness's clock.
 #include "bridge_fixture.h"
-#include "printer/bridge/btle_plugin.h"
 
 namespace bridge_test {
 namespace {
-
-struct Listener : BTLEPluginDelegate {
-  std::vector<int> statuses;
-  std::vector<std::vector<uint8_t>> frames;
-  void callbackStatus(int status) override { statuses.push_back(status); }
-  void callbackNotify(unsigned char* data, unsigned int length) override {
-    frames.emplace_back(data, data + length);
-  }
-  bool saw(int status) const {
-    return std::find(statuses.begin(), statuses.end(), status) != statuses.end();
-  }
-};
 
 TEST(HarnessLink, ScansConnectsAndPressesKeysOnTheStandInPrinter) {
   sim::Config japanese;

@@ -1,19 +1,9 @@
 // The BLE link: status codes for its listener, frames passed through, and the requests it
 // answers itself while no printer is known.
 #include "bridge_fixture.h"
-#include "printer/bridge/btle_plugin.h"
 
 namespace bridge_test {
 namespace {
-
-struct Listener : BTLEPluginDelegate {
-  std::vector<int> statuses;
-  std::vector<std::vector<uint8_t>> frames;
-  void callbackStatus(int status) override { statuses.push_back(status); }
-  void callbackNotify(unsigned char* data, unsigned int length) override {
-    frames.emplace_back(data, data + length);
-  }
-};
 
 struct LinkFixture : BridgeFixture {
   Listener listener;
