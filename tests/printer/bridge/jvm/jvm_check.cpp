@@ -24,6 +24,11 @@
 #include "sim/link_server.h"
 #include "sim/printer.h"
 
+// The VM catches SIGSEGV itself (null checks in compiled code), so AddressSanitizer must let it.
+extern "C" const char* __asan_default_options() {
+  return "handle_segv=0:allow_user_segv_handler=1";
+}
+
 namespace {
 
 using namespace std::chrono_literals;
