@@ -14,6 +14,7 @@ namespace sim {
 namespace {
 
 constexpr double kLongestStep = 0.05;  // the clock moves the panel on at least this often
+constexpr double kShortestPeriod = 0.01;
 constexpr int kGlyphSlots = 8;
 constexpr int kBars = 5;
 
@@ -28,8 +29,8 @@ struct Printer::Impl {
   explicit Impl(Config c)
       : machine(c),
         panel(machine, PanelEvents{[this] { dropLink(); }, [this] { emit(frames::powerOff()); }}),
-        redrawPeriod(c.redrawPeriod),
-        linkDelay(c.linkDelay),
+        redrawPeriod(std::max(kShortestPeriod, c.redrawPeriod)),
+        linkDelay(std::max(0.0, c.linkDelay)),
         fragmentSize(std::clamp(c.fragmentSize, 1, kColumns)) {}
 
   Machine machine;
@@ -166,8 +167,10 @@ struct Printer::Impl {
     const double target = now + std::max(0.0, seconds);
     while (now < target) {
       double next = std::min(target, now + kLongestStep);
-      if (connected)
-        next = std::min({next, std::max(nextRedraw, now), std::max(nextKeepAlive, now)});
+      next = std::min(next, std::max(nextRedraw, now));
+      if (connected && machine.config().keepAlivePeriod > 0) {
+        next = std::min(next, std::max(nextKeepAlive, now));
+      }
       if (!inbox.empty()) next = std::min(next, std::max(inbox.front().due, now));
       if (!outbox.empty()) next = std::min(next, std::max(outbox.front().due, now));
       if (next <= now) next = std::min(target, now + 1e-6);
@@ -228,7 +231,9 @@ void Printer::clearError() { impl_->panel.clearError(impl_->now); }
 void Printer::dropLink() { impl_->dropLink(); }
 void Printer::refuseConnections(bool refuse) { impl_->refusing = refuse; }
 void Printer::setSilent(bool silent) { impl_->silent = silent; }
-void Printer::setRedrawPeriod(double seconds) { impl_->redrawPeriod = std::max(0.01, seconds); }
+void Printer::setRedrawPeriod(double seconds) {
+  impl_->redrawPeriod = std::max(kShortestPeriod, seconds);
+}
 void Printer::setLinkDelay(double seconds) { impl_->linkDelay = std::max(0.0, seconds); }
 void Printer::setFragmentSize(int bytes) { impl_->fragmentSize = std::clamp(bytes, 1, kColumns); }
 void Printer::setGarbled(bool garbled) { impl_->garbled = garbled; }

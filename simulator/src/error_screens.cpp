@@ -28,7 +28,7 @@ const std::map<ErrorScreen, Row>& rows() {
         Row{E::CancelCropmark,
             {"CANCEL CROPMARK ", "ｸﾛｯﾌﾟﾏｰｸﾉ ｹﾝｼｭﾂｦ"},
             {"      DETECTION?", "      ﾁｭｳｼ ｼﾏｽｶ?"},
-            kEnter},
+            {Clearing::Enter, Cover::Front, true}},
         Row{E::DryUpWarning,
             {"DRY-UP MAY      ", "ﾍｯﾄﾞ ｶﾞ ｶﾝｿｳ ｽﾙﾄ"},
             {" DAMAGE THE HEAD", " ｺﾜﾚﾙ ｺﾄ ｶﾞ ｱﾘﾏｽ"},

@@ -28,6 +28,7 @@ enum class Clearing {
 struct ErrorRule {
   Clearing clearing = Clearing::Never;
   Cover cover = Cover::Front;  // for CoverClosed
+  bool pauseAnswers = false;   // PAUSE answers it too (carry on instead of cancelling)
 };
 
 ErrorRule errorRule(ErrorScreen screen);

@@ -80,7 +80,11 @@ void Panel::pressOne(Key key, double now) {
       break;
   }
   if (error_) {
-    if (key == Key::Enter && errorRule(error_->screen).clearing == Clearing::Enter) error_.reset();
+    const ErrorRule rule = errorRule(error_->screen);
+    if ((key == Key::Enter && rule.clearing == Clearing::Enter) ||
+        (key == Key::Pause && rule.pauseAnswers)) {
+      error_.reset();
+    }
     return;
   }
   if (activity_) {

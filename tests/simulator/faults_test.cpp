@@ -163,6 +163,16 @@ TEST(Errors, EachShowsAndClearsAsItWould) {
   }
 }
 
+TEST(Errors, PauseAnswersTheCropmarkQuestion) {
+  AppSide app;
+  ASSERT_TRUE(app.connect());
+  app.printer.raiseError(E::CancelCropmark);
+  app.send("U");
+  EXPECT_EQ(app.line(0), "CANCEL CROPMARK ");
+  app.send("P");
+  EXPECT_EQ(app.line(0), kTop);
+}
+
 TEST(Errors, ErrorScreensInJapanese) {
   sim::Config config;
   config.language = sim::Language::Japanese;
