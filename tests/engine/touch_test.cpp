@@ -127,4 +127,16 @@ TEST_F(TouchFixture, AListenerGoesWithItsNode) {
   EXPECT_TRUE(log.empty());
 }
 
+
+TEST_F(TouchFixture, TouchesComeFirstInAFrameThenActionsTimersAndPosts) {
+  Layer* layer = listening(scene, "touch", {{0, 0}, {1000, 1000}}, true, true);
+  layer->run(actions::call([this] { log.push_back("action"); }));
+  layer->scheduleOnce(
+      "timer", [this] { log.push_back("timer"); }, 0);
+  stage.post([this] { log.push_back("posted"); });
+  stage.touches().began(0, {1, 1});
+  stage.frame(0.016f);
+  EXPECT_EQ(log, (std::vector<std::string>{"touch began", "action", "timer", "posted"}));
+}
+
 }  // namespace
