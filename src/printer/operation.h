@@ -136,13 +136,15 @@ std::shared_ptr<Run<R>> PrinterCtrlPlugin::begin(
     if (r.finished()) return -1;
     if (prologue) {
       Interrupts& in = r.ctl.interrupts();
-      if (in.interruptPending) {
-        r.restart();
-        return 0;
-      }
+      // The answer comes first: an error that still shows is reported again, and pending again,
+      // on the very redraw that should end the operation.
       if (in.interruptAnswer) {
         r.finishCutShort();
         return -1;
+      }
+      if (in.interruptPending) {
+        r.restart();
+        return 0;
       }
     }
     step(r, l1, l2);

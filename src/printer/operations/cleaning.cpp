@@ -73,6 +73,7 @@ void runCleaning(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::
         Interrupts& in = ctl.interrupts();
         // The progress screen of a running function is an interrupt: it is what says that the
         // function started, so only a running function moves on to wait for the label again.
+        if (in.interruptAnswer) return r.finishCutShort();
         if (in.interruptPending) {
           if (r.state() == 1)
             r.go(2);
@@ -80,7 +81,6 @@ void runCleaning(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::
             r.restart();
           return;
         }
-        if (in.interruptAnswer) return r.finishCutShort();
         const bool en = r.english();
         const PanelLine& line = (c.runner == Runner::kHeads && dual) ? l1 : l2;
         switch (r.state()) {
@@ -95,7 +95,9 @@ void runCleaning(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::
             r.go(1);
             return;
           case 1:
-            r.restart();
+            // A function that runs shows its progress; the item shown on and on means that the
+            // ENTER went to something else, and only the timeout can end the wait.
+            if (!labelOn(line, c, en)) r.restart();
             return;
           case 2:
             if (labelOn(line, c, en)) {

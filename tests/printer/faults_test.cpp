@@ -1,0 +1,239 @@
+// Every operation answers exactly once, whatever happens midway: the printer falls silent, the
+// link drops, or an error appears and the user answers its popup.
+#include "printer/error_code.h"
+#include "rig.h"
+
+namespace printer_test {
+namespace {
+
+using C = PrinterCtrlPlugin;
+using Answer = std::function<void(int)>;
+
+struct Op {
+  std::string name;
+  std::function<void(Rig&, Answer)> start;
+};
+
+#define OP(name)                                                     \
+  {                                                                  \
+#name, [](Rig & r, Answer a) { r.ctl->name(r.screen.get(), a); } \
+  }
+#define OP_ARG(name, ...)                                                         \
+  {                                                                               \
+#name, [](Rig & r, Answer a) { r.ctl->name(r.screen.get(), a, __VA_ARGS__); } \
+  }
+#define OP_VECTOR(name)                                                                          \
+  {                                                                                              \
+#name,                                                                                       \
+        [](Rig & r,                                                                              \
+           Answer a) { r.ctl->name(r.screen.get(), [a](std::vector<int> v) { a(v.front()); }); } \
+  }
+#define OP_TEXT(name)                                                                         \
+  {                                                                                           \
+#name, [](Rig & r, Answer a) { r.ctl->name(r.screen.get(), [a](const char*) { a(0); }); } \
+  }
+#define OP_STEP(name, n)                                                   \
+  {                                                                        \
+#name #n, [](Rig & r, Answer a) { r.ctl->name(n, r.screen.get(), a); } \
+  }
+
+const std::vector<Op>& operations() {
+  static const std::vector<Op> ops = {
+      {"CommandInitialize",
+       [](Rig& r, Answer a) { r.ctl->CommandInitialize(r.screen.get(), a, false); }},
+      OP(CommandGetPanelState),
+      OP_VECTOR(CommandInkRemain),
+      OP_VECTOR(CommandReGetInkRemain),
+      OP(CommandSeetRemain),
+      OP(CommandGetInkOrder),
+      OP(CommandGetIsInitialize),
+      OP_VECTOR(CommandSettingGetConfiguration),
+      OP(CommandSettingGetTestPrintPos),
+      OP_ARG(CommandSettingSetTestPrintPos, 0),
+      OP(CommandSettingGetFullWidth),
+      OP_ARG(CommandSettingSetFullWidth, 2),
+      OP(CommandSettingGetPreHeating),
+      OP_ARG(CommandSettingSetPreHeating, 0),
+      OP(CommandSettingGetScanInterval),
+      OP_ARG(CommandSettingSetScanInterval, 90),
+      OP(CommandSettingGetEdgeDetection),
+      OP_ARG(CommandSettingSetEdgeDetection, 0),
+      OP(CommandSettingGetVacuumPower),
+      OP_ARG(CommandSettingSetVacuumPower, 20),
+      OP(CommandSettingGetMediaRelease),
+      OP_ARG(CommandSettingSetMediaRelease, 1),
+      OP(CommandSettingGetEmptyMode),
+      OP_ARG(CommandSettingSetEmptyMode, 1),
+      OP(CommandSettingGetSleepInterval),
+      OP_ARG(CommandSettingSetSleepInterval, 120),
+      OP(CommandSettingGetSheetRemainSetLength),
+      OP_ARG(CommandSettingSetSheetRemainSetLength, 10),
+      OP(CommandSettingGetSheetRemainAutoDisplay),
+      OP_ARG(CommandSettingSetSheetRemainAutoDisplay, 0),
+      OP(CommandSettingGetCuttingPrefeed),
+      OP_ARG(CommandSettingSetCuttingPrefeed, 1),
+      OP(CommandSettingGetCuttingPrior),
+      OP_ARG(CommandSettingSetCuttingPrior, 1),
+      OP(CommandSettingGetCuttingAutoEnvMatch),
+      OP_ARG(CommandSettingSetCuttingAutoEnvMatch, 0),
+      OP(CommandSettingGetPrintLight),
+      OP_ARG(CommandSettingSetPrintLight, 0),
+      OP_VECTOR(CommandSettingGetPeriodicCleaning),
+      OP_ARG(CommandSettingSetPeriodicCleaning, {3, 200}),
+      OP(CommandSettingBasePoint),
+      OP(CommandSettingFactoryDefault),
+      OP(CommandSettingSheetRemainPrintMemo),
+      OP(CommandSettingSystemReport),
+      OP_ARG(CommandSettingSetConfiguration, {0, 1, 1}),
+      OP(CommandSettingSetConfigurationStep1),
+      OP(CommandSettingSetConfigurationStep2),
+      OP_ARG(CommandCleaningNormal, {1, 1}),
+      OP_ARG(CommandCleaningMedium, {1, 0}),
+      OP_ARG(CommandCleaningPowerful, {0, 1}),
+      OP_ARG(CommandMaintenanceSuperCleaning, {1, 1}),
+      OP_ARG(CommandMaintenanceDamperCleaning, {}),
+      OP(CommandMaintenanceCirculateInk),
+      OP(CommandManualCleaning),
+      OP_STEP(CommandManualCleaningStep, 1),
+      OP_STEP(CommandManualCleaningStep, 6),
+      OP_STEP(CommandManualCleaningStep, 12),
+      OP(CommandMaintenanceReplaceWiper),
+      OP_STEP(CommandMaintenanceReplaceWiperStep, 2),
+      OP(CommandMaintenanceReplaceKnife),
+      OP_STEP(CommandMaintenanceReplaceKnifeStep, 4),
+      OP(CommandMaintenanceTrayCleaning),
+      OP_STEP(CommandMaintenanceTrayCleaningStep, 6),
+      OP(CommandMaintenanceDrainTray),
+      OP_STEP(CommandMaintenanceDrainTrayStep, 5),
+      OP(CommandMaintenanceDrainBottle),
+      OP_STEP(CommandMaintenanceDrainBottleStep, 2),
+      OP(CommandPauseContinue),
+      OP(CommandHeadAdjust),
+      OP(CommandDrainVolume),
+      OP(CommandFunctionPowerOn),
+      OP(CommandFunctionPowerOff),
+      OP(CommandFunctionPowerOffStep1),
+      OP_TEXT(CommandOtherSystemInfoModel),
+      OP_TEXT(CommandOtherSystemInfoSerialNo),
+      OP_TEXT(CommandOtherSystemInfoInk),
+      OP_TEXT(CommandOtherSystemInfoFirmWare),
+      OP_TEXT(CommandOtherSystemInfoNetGetIPAddress),
+      OP_TEXT(CommandOtherSystemInfoNetGetSubnetMask),
+      OP_TEXT(CommandOtherSystemInfoNetGetGatewayAddr),
+      OP_TEXT(CommandOtherSystemInfoNetMACAddress),
+      OP(CommandMediaSetupGetPrintHeater),
+      OP_ARG(CommandMediaSetupSetPrintHeater, 40),
+      OP(CommandMediaSetupGetDryer),
+      OP_ARG(CommandMediaSetupSetDryer, 0),
+      OP(CommandMediaSetupGetCalibrationSetting),
+      OP_ARG(CommandMediaSetupSetCalibrationSetting, 100),
+      OP(CommandMediaSetupGetAdjustBiDirSimpleSetting),
+      OP_ARG(CommandMediaSetupSetAdjustBiDirSimpleSetting, 15),
+      OP(CommandMediaSetupGetCutConfigForce),
+      OP_ARG(CommandMediaSetupSetCutConfigForce, 200),
+      OP(CommandMediaSetupGetCutConfigSpeed),
+      OP_ARG(CommandMediaSetupSetCutConfigSpeed, 5),
+      OP(CommandMediaSetupGetCutConfigOffset),
+      OP_ARG(CommandMediaSetupSetCutConfigOffset, 500),
+      OP(CommandMediaSetupGetCutConfigUpSpeed),
+      OP_ARG(CommandMediaSetupSetCutConfigUpSpeed, 5),
+      OP(CommandMediaSetupGetFeedForDry),
+      OP_ARG(CommandMediaSetupSetFeedForDry, 2),
+      OP(CommandMediaSetupGetDryingTime),
+      OP_ARG(CommandMediaSetupSetDryingTime, 30),
+      OP(CommandMediaSetupGetDryingTimePandC),
+      OP_ARG(CommandMediaSetupSetDryingTimePandC, 30),
+      OP(CommandMediaSetupGetCuttinCalibrationFeed),
+      OP_ARG(CommandMediaSetupSetCuttinCalibrationFeed, 50),
+      OP(CommandMediaSetupGetCuttinCalibrationScan),
+      OP_ARG(CommandMediaSetupSetCuttinCalibrationScan, -50),
+      OP_VECTOR(CommandMediaSetupGetAdjustBiDirDetailSettingSet1),
+      OP_ARG(CommandMediaSetupSetAdjustBiDirDetailSettingSet1, {10, 20, 30, 40}),
+      OP_VECTOR(CommandMediaSetupGetAdjustBiDirDetailSettingSet2),
+      OP_ARG(CommandMediaSetupSetAdjustBiDirDetailSettingSet2, {-10, -20, -30, -40}),
+      OP_VECTOR(CommandMediaSetupGetPrintCutAdjSetting),
+      OP_ARG(CommandMediaSetupSetPrintCutAdjSetting, {150, -20}),
+      OP_VECTOR(CommandMediaSetupGetCropCutAdjSetting),
+      OP_ARG(CommandMediaSetupSetCropCutAdjSetting, {10, 20}),
+      OP(CommandMediaSetupGetHeadHeight),
+      OP(CommandMediaSetupCalibrationTestPrint),
+      OP(CommandMediaSetupAdjustBiDirTestPrint),
+      OP(CommandMediaSetupAdjustBiDirDetailSettingTestPrint),
+      OP(CommandMediaSetupPrintCutAdjTestPrint),
+      OP(CommandMediaSetupPrintCutAdjTestPrint2),
+      OP(CommandMediaSetupCropCutAdjTestPrint),
+      OP(CommandMediaSetupCropCutAdjTestPrint2),
+      OP(CommandFunctionTestPrint),
+      OP(CommandMediaSetupSetCutConfigTestCut),
+      OP(CommandFunctionSheetCut),
+      OP(CommandFunctionTestPrintState),
+      OP(CommandFunctionTestPrintFinish),
+      OP(CommandPresetGetCurrent),
+      OP_ARG(CommandPresetLoad, 3),
+      OP_ARG(CommandPresetSave, 1),
+      OP(CommandSearchWithCallback),
+      OP(CommandReConnectWithCallback),
+  };
+  return ops;
+}
+
+enum class Fault { kSilent, kLinkDrop, kErrorAnswered };
+
+struct Case {
+  Fault fault;
+  double after;  // seconds after the start
+};
+
+class Faults : public ::testing::TestWithParam<Case> {};
+
+TEST_P(Faults, EveryOperationAnswersExactlyOnce) {
+  const Case k = GetParam();
+  for (const Op& op : operations()) {
+    SCOPED_TRACE(op.name);
+    Rig rig;
+    ASSERT_TRUE(rig.initialize());
+    rig.result([&](auto d) { rig.ctl->CommandGetPanelState(rig.screen.get(), d); });
+    auto answers = std::make_shared<int>(0);
+    op.start(rig, [answers](int) { ++*answers; });
+    rig.h.advance(k.after);
+    switch (k.fault) {
+      case Fault::kSilent:
+        rig.printer().setSilent(true);
+        break;
+      case Fault::kLinkDrop:
+        rig.printer().dropLink();
+        break;
+      case Fault::kErrorAnswered:
+        rig.printer().raiseError(sim::ErrorScreen::PressEnter);
+        break;
+    }
+    // The screen answers a popup once it stands.
+    rig.h.runUntil(
+        [&] {
+          if (k.fault == Fault::kErrorAnswered && !rig.popups.empty() &&
+              !rig.ctl->interrupts().interruptAnswer)
+            rig.answer(true);
+          return *answers > 0;
+        },
+        130);
+    rig.h.advance(6);
+    EXPECT_EQ(*answers, 1);
+  }
+}
+
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+  static const char* const kNames[] = {"Silent", "LinkDrop", "ErrorAnswered"};
+  return std::string(kNames[static_cast<int>(info.param.fault)]) +
+         (info.param.after < 1 ? "AtOnce" : "Later");
+}
+
+INSTANTIATE_TEST_SUITE_P(Midway, Faults,
+                         ::testing::Values(Case{Fault::kSilent, 0.05}, Case{Fault::kSilent, 1.2},
+                                           Case{Fault::kLinkDrop, 0.05},
+                                           Case{Fault::kLinkDrop, 1.2},
+                                           Case{Fault::kErrorAnswered, 0.05},
+                                           Case{Fault::kErrorAnswered, 1.2}),
+                         caseName);
+
+}  // namespace
+}  // namespace printer_test
