@@ -35,32 +35,31 @@ Machine::Machine(const Config& config) : config_(config), facts_(modelFacts(conf
 void Machine::resetValues() {
   values_.clear();
   for (const ValueSpec& spec : valueTable()) values_[spec.id] = spec.initial;
-  // Values are kept in the units the panel shows.
-  if (units_.fahrenheit) {
+  // The table holds C and metres; values are kept in the units the panel shows.
+  convert(values_, Units{}, units_);
+}
+
+void Machine::convert(Values& values, const Units& from, const Units& to) {
+  if (from.fahrenheit != to.fahrenheit) {
     for (auto id : {ids::kPrintHeater, ids::kDryer}) {
-      auto it = values_.find(id);
-      if (it->second != 0) it->second = celsiusToFahrenheit(it->second);
+      int& v = values.find(id)->second;
+      if (v == 0) continue;
+      const ValueSpec* spec = findValue(id);
+      v = to.fahrenheit ? std::min(celsiusToFahrenheit(v), spec->fahrenheitMax)
+                        : std::min(fahrenheitToCelsius(v), spec->max);
     }
   }
-  if (units_.inch) {
-    auto it = values_.find(ids::kSheetLength);
-    it->second = static_cast<int>(std::lround(it->second / 10.0 / kMetresPerFoot));
+  if (from.inch != to.inch) {
+    int& v = values.find(ids::kSheetLength)->second;
+    const double metres = from.inch ? v * kMetresPerFoot : v / 10.0;
+    v = std::clamp(static_cast<int>(std::lround(to.inch ? metres / kMetresPerFoot : metres * 10.0)),
+                   0, 999);
   }
 }
 
 void Machine::changeUnits(const Units& units) {
-  if (units.fahrenheit != units_.fahrenheit) {
-    for (auto id : {ids::kPrintHeater, ids::kDryer}) {
-      int& v = values_.find(id)->second;
-      if (v != 0) v = units.fahrenheit ? celsiusToFahrenheit(v) : fahrenheitToCelsius(v);
-    }
-  }
-  if (units.inch != units_.inch) {
-    int& v = values_.find(ids::kSheetLength)->second;
-    const double metres = units_.inch ? v * kMetresPerFoot : v / 10.0;
-    v = static_cast<int>(std::lround(units.inch ? metres / kMetresPerFoot : metres * 10.0));
-    v = std::clamp(v, 0, 999);
-  }
+  convert(values_, units_, units);
+  for (Values& preset : presets_) convert(preset, units_, units);
   units_ = units;
 }
 

@@ -57,12 +57,15 @@ class Machine {
 
  private:
   void resetValues();
+  using Values = std::map<std::string, int, std::less<>>;
+  // Temperatures and the sheet length of `values` from one set of units into another.
+  static void convert(Values& values, const Units& from, const Units& to);
 
   Config config_;
   ModelFacts facts_;
   Units units_;
-  std::map<std::string, int, std::less<>> values_;
-  std::array<std::map<std::string, int, std::less<>>, kPresets> presets_;
+  Values values_;
+  std::array<Values, kPresets> presets_;
   int preset_ = 0;
 };
 

@@ -192,6 +192,26 @@ TEST(Values, MenusFallBackToTheTopAfterAMinute) {
   EXPECT_EQ(app.line(0), "W1346mm  L 77.3m");
 }
 
+TEST(Values, TemperaturesFollowTheUnitAndStayInRange) {
+  AppSide app;
+  ASSERT_TRUE(app.connect());
+  app.send("F D3 R2 U10 E F");  // 45 C, the top of the range
+  ASSERT_EQ(app.printer.value("FUNCTION/HEATER CONFIG/PRINT"), 45);
+  app.send("M D1 R D1 R E E M");  // kept in preset 1 as well
+  app.printer.powerButton();
+  ASSERT_TRUE(app.connect());
+  app.send("PWR+M E E U E");
+  EXPECT_EQ(app.printer.value("FUNCTION/HEATER CONFIG/PRINT"), 112) << "113 F is off the F steps";
+  app.send("F D3 R2");
+  EXPECT_EQ(app.line(1),
+            "112\xDF"
+            "F   112\xDF"
+            "F   ");
+  app.send("D E F M D1 R2 E M");
+  EXPECT_EQ(app.printer.value("FUNCTION/HEATER CONFIG/PRINT"), 112)
+      << "the preset was converted too";
+}
+
 TEST(Presets, SaveAndLoadCopyTheMediaSettingsOnly) {
   AppSide app;
   ASSERT_TRUE(app.connect());

@@ -169,8 +169,11 @@ class Printer {
   // "OFF", "ASLEEP", "BANNER", "SETUP n", "ERROR", "JOB <row title>", "INFO n".
   std::string cursor() const;
   // Stored values by the path of English titles, e.g. "FUNCTION/HEATER CONFIG/PRINT",
-  // "MENU/SUB MENU/SLEEP/INTERVAL", "MENU/HEAD HEIGHT". Numbers are in the screen's smallest
-  // step (0.01 %, 0.5, 0.1 s ...); options are their index. Unknown names give 0.
+  // "MENU/SUB MENU/SLEEP/INTERVAL", "MENU/HEAD HEIGHT"; valueNames() lists them all. Numbers are
+  // scaled to whole numbers as the panel shows them: percent x 100, bidirectional values x 10
+  // (a half step is 5), seconds x 10, blade offset mm x 1000, sheet length m x 10 (feet in
+  // inch), temperatures in the panel's unit with 0 for OFF; options are their index in the
+  // order the panel walks them (head height: 0 HIGH, 1 LOW, 2 middle). Unknown names give 0.
   int value(std::string_view name) const;
   void setValue(std::string_view name, int value);
   std::vector<std::string> valueNames() const;
