@@ -34,7 +34,7 @@ Machine::Machine(const Config& config) : config_(config), facts_(modelFacts(conf
 
 void Machine::resetValues() {
   values_.clear();
-  for (const ValueSpec& spec : valueTable()) values_[spec.id] = spec.initial;
+  for (const Setting& setting : valueTable()) values_[setting.id] = setting.initial;
   // The table holds C and metres; values are kept in the units the panel shows.
   convert(values_, Units{}, units_);
 }
@@ -44,9 +44,9 @@ void Machine::convert(Values& values, const Units& from, const Units& to) {
     for (auto id : {ids::kPrintHeater, ids::kDryer}) {
       int& v = values.find(id)->second;
       if (v == 0) continue;
-      const ValueSpec* spec = findValue(id);
-      v = to.fahrenheit ? std::min(celsiusToFahrenheit(v), spec->fahrenheitMax)
-                        : std::min(fahrenheitToCelsius(v), spec->max);
+      const Setting* setting = findValue(id);
+      v = to.fahrenheit ? std::min(celsiusToFahrenheit(v), setting->fahrenheitMax)
+                        : std::min(fahrenheitToCelsius(v), setting->max);
     }
   }
   if (from.inch != to.inch) {
@@ -89,15 +89,15 @@ void Machine::factoryDefault() {
 
 void Machine::loadPreset(int preset) {
   preset_ = ((preset % kPresets) + kPresets) % kPresets;
-  for (const ValueSpec& spec : valueTable()) {
-    if (spec.media) values_[spec.id] = presets_[static_cast<size_t>(preset_)][spec.id];
+  for (const Setting& setting : valueTable()) {
+    if (setting.media) values_[setting.id] = presets_[static_cast<size_t>(preset_)][setting.id];
   }
 }
 
 void Machine::savePreset(int preset) {
   preset_ = ((preset % kPresets) + kPresets) % kPresets;
-  for (const ValueSpec& spec : valueTable()) {
-    if (spec.media) presets_[static_cast<size_t>(preset_)][spec.id] = values_[spec.id];
+  for (const Setting& setting : valueTable()) {
+    if (setting.media) presets_[static_cast<size_t>(preset_)][setting.id] = values_[setting.id];
   }
 }
 

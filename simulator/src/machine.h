@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "model_facts.h"
+#include "setting.h"
 #include "sim/printer.h"
-#include "value_spec.h"
 
 namespace sim {
 

@@ -217,15 +217,15 @@ std::optional<Request> Navigator::pressList(Key key, Frame& frame) {
 }
 
 void Navigator::pressValue(Key key, Frame& frame) {
-  const ValueSpec* spec = findValue(frame.valueId);
-  if (spec == nullptr) return;
+  const Setting* setting = findValue(frame.valueId);
+  if (setting == nullptr) return;
   int& pending = frame.pending[0];
   switch (key) {
     case Key::Up:
-      pending = spec->moved(pending, 1, machine_.units());
+      pending = setting->moved(pending, 1, machine_.units());
       break;
     case Key::Down:
-      pending = spec->moved(pending, -1, machine_.units());
+      pending = setting->moved(pending, -1, machine_.units());
       break;
     case Key::Enter:
       machine_.setValue(frame.valueId, pending);
@@ -235,8 +235,8 @@ void Navigator::pressValue(Key key, Frame& frame) {
       break;
     case Key::Right:
       // Only the periodic cleaning has more behind its value: the interval of a timed mode.
-      if (frame.screen == Screen::Periodic && spec->options.size() == 4 && pending >= 2) {
-        const std::string mode = spec->options[static_cast<size_t>(pending)].en;
+      if (frame.screen == Screen::Periodic && setting->options.size() == 4 && pending >= 2) {
+        const std::string mode = setting->options[static_cast<size_t>(pending)].en;
         std::string id = frame.valueId + "/" + mode;
         while (!id.empty() && id.back() == ' ') id.pop_back();
         openScreen(Screen::PeriodicInterval, frame.node, id);
@@ -250,14 +250,14 @@ void Navigator::pressValue(Key key, Frame& frame) {
 void Navigator::pressHeadColumns(Key key, Frame& frame) {
   const std::vector<std::string> ids = headIds(frame);
   const int heads = static_cast<int>(ids.size());
-  const ValueSpec* spec = findValue(ids[static_cast<size_t>(frame.cursor)]);
+  const Setting* setting = findValue(ids[static_cast<size_t>(frame.cursor)]);
   int& pending = frame.pending[static_cast<size_t>(frame.cursor)];
   switch (key) {
     case Key::Up:
-      pending = spec->moved(pending, 1, machine_.units());
+      pending = setting->moved(pending, 1, machine_.units());
       break;
     case Key::Down:
-      pending = spec->moved(pending, -1, machine_.units());
+      pending = setting->moved(pending, -1, machine_.units());
       break;
     case Key::Right:
       frame.cursor = std::min(heads - 1, frame.cursor + 1);
@@ -283,8 +283,8 @@ void Navigator::pressHeadColumns(Key key, Frame& frame) {
 void Navigator::pressFeedScan(Key key, Frame& frame) {
   const std::vector<std::string> ids = headIds(frame);
   auto step = [&](size_t which, int presses) {
-    const ValueSpec* spec = findValue(ids[which]);
-    frame.pending[which] = spec->moved(frame.pending[which], presses, machine_.units());
+    const Setting* setting = findValue(ids[which]);
+    frame.pending[which] = setting->moved(frame.pending[which], presses, machine_.units());
   };
   switch (key) {
     case Key::Down:

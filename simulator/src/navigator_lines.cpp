@@ -110,30 +110,30 @@ Lines Navigator::frameLines(const Frame& frame) const {
     case Screen::List:
       return listLines(frame);
     case Screen::Value: {
-      const ValueSpec* spec = findValue(frame.valueId);
-      if (spec == nullptr) return titled("");
-      std::string bottom = place(fit(""), 0, spec->shown(stored(frame.valueId), units));
-      return titled(place(bottom, spec->pendingColumn, spec->shown(frame.pending[0], units)));
+      const Setting* setting = findValue(frame.valueId);
+      if (setting == nullptr) return titled("");
+      std::string bottom = place(fit(""), 0, setting->shown(stored(frame.valueId), units));
+      return titled(place(bottom, setting->pendingColumn, setting->shown(frame.pending[0], units)));
     }
     case Screen::Periodic: {
-      const ValueSpec* spec = findValue(frame.valueId);
-      return titled(spec->shown(frame.pending[0], units));
+      const Setting* setting = findValue(frame.valueId);
+      return titled(setting->shown(frame.pending[0], units));
     }
     case Screen::PeriodicInterval: {
-      const ValueSpec* spec = findValue(frame.valueId);
-      const ValueSpec* modes = findValue(ids::kPeriodicMode);
+      const Setting* setting = findValue(frame.valueId);
+      const Setting* modes = findValue(ids::kPeriodicMode);
       const int mode = frame.valueId.find("(JOB)") != std::string::npos ? 2 : 3;
-      std::string bottom = place(fit(""), 0, spec->shown(stored(frame.valueId), units));
+      std::string bottom = place(fit(""), 0, setting->shown(stored(frame.valueId), units));
       return {fit(modes->shown(mode, units)),
-              place(bottom, 8, spec->shown(frame.pending[0], units))};
+              place(bottom, 8, setting->shown(frame.pending[0], units))};
     }
     case Screen::HeadHeight: {
-      const ValueSpec* spec = findValue(ids::kHeadHeight);
+      const Setting* setting = findValue(ids::kHeadHeight);
       const int lever = machine_.lever == Lever::High  ? kHeadHigh
                         : machine_.lever == Lever::Low ? kHeadLow
                                                        : kHeadMiddle;
-      std::string bottom = place(fit(""), 0, spec->shown(stored(frame.valueId), units));
-      return titled(place(bottom, 8, spec->shown(lever, units)));
+      std::string bottom = place(fit(""), 0, setting->shown(stored(frame.valueId), units));
+      return titled(place(bottom, 8, setting->shown(lever, units)));
     }
     case Screen::HeadColumns: {
       const int heads = frame.node->heads;

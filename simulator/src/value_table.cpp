@@ -9,46 +9,46 @@ const Text kEnable{"ENABLE ", "ﾕｳｺｳ   "};
 
 std::vector<Text> enableOptions() { return {kDisable, kEnable}; }
 
-ValueSpec options(std::string id, std::vector<Text> list, int initial, bool upForward = true) {
-  ValueSpec spec;
-  spec.id = std::move(id);
-  spec.look = Look::Options;
-  spec.options = std::move(list);
-  spec.initial = initial;
-  spec.upWalksForward = upForward;
-  return spec;
+Setting options(std::string id, std::vector<Text> list, int initial, bool upForward = true) {
+  Setting setting;
+  setting.id = std::move(id);
+  setting.look = Look::Options;
+  setting.options = std::move(list);
+  setting.initial = initial;
+  setting.upWalksForward = upForward;
+  return setting;
 }
 
-ValueSpec number(std::string id, Look look, int min, int max, int step, int initial) {
-  ValueSpec spec;
-  spec.id = std::move(id);
-  spec.look = look;
-  spec.min = min;
-  spec.max = max;
-  spec.step = step;
-  spec.initial = initial;
-  return spec;
+Setting number(std::string id, Look look, int min, int max, int step, int initial) {
+  Setting setting;
+  setting.id = std::move(id);
+  setting.look = look;
+  setting.min = min;
+  setting.max = max;
+  setting.step = step;
+  setting.initial = initial;
+  return setting;
 }
 
-ValueSpec media(ValueSpec spec) {
-  spec.media = true;
-  return spec;
+Setting media(Setting setting) {
+  setting.media = true;
+  return setting;
 }
 
-ValueSpec temperature(std::string id, int celsiusMax, int fahrenheitMax, int initial) {
-  ValueSpec spec = number(std::move(id), Look::Temperature, 0, celsiusMax, 1, initial);
-  spec.fahrenheitMax = fahrenheitMax;
-  spec.media = true;
-  return spec;
+Setting temperature(std::string id, int celsiusMax, int fahrenheitMax, int initial) {
+  Setting setting = number(std::move(id), Look::Temperature, 0, celsiusMax, 1, initial);
+  setting.fahrenheitMax = fahrenheitMax;
+  setting.media = true;
+  return setting;
 }
 
-std::vector<ValueSpec> build() {
+std::vector<Setting> build() {
   const std::string bidir = "MENU/ADJUST BI-DIR.";
   const std::string sub = "MENU/SUB MENU";
   const std::string heater = "MENU/HEATER MENU";
   const std::string cutting = "MENU/CUTTING MENU";
   const std::string cut = "FUNCTION/CUT CONFIG";
-  std::vector<ValueSpec> table{
+  std::vector<Setting> table{
       media(number(bidir + "/SIMPLE SETTING", Look::HalfSteps, -200, 200, 5, -35)),
       media(number("MENU/CALIBRATION/SETTING", Look::Percent, -500, 500, 5, -115)),
       media(options(
@@ -97,12 +97,12 @@ std::vector<ValueSpec> build() {
       media(number(cut + "/OFFSET", Look::Offset, 0, 1500, 25, 250)),
       media(number(cut + "/UP-SPEED", Look::Speed, 1, 30, 1, 20)),
   };
-  for (ValueSpec& spec : table) {
-    if (spec.id == ids::kPreheating) {
-      spec.fahrenheitOptions = {spec.options[0], Text{"  86ﾟF "}, spec.options[2]};
+  for (Setting& setting : table) {
+    if (setting.id == ids::kPreheating) {
+      setting.fahrenheitOptions = {setting.options[0], Text{"  86ﾟF "}, setting.options[2]};
     }
   }
-  ValueSpec light =
+  Setting light =
       options("FUNCTION/PRINT LIGHT",
               {Text{"   ON ", "   ｵﾝ "}, Text{"  OFF ", "   ｵﾌ "}, Text{" AUTO ", "  ｵｰﾄ "}}, 2);
   light.pendingColumn = 7;
@@ -120,14 +120,14 @@ std::vector<ValueSpec> build() {
 
 }  // namespace
 
-const std::vector<ValueSpec>& valueTable() {
-  static const std::vector<ValueSpec> table = build();
+const std::vector<Setting>& valueTable() {
+  static const std::vector<Setting> table = build();
   return table;
 }
 
-const ValueSpec* findValue(std::string_view id) {
-  for (const ValueSpec& spec : valueTable()) {
-    if (spec.id == id) return &spec;
+const Setting* findValue(std::string_view id) {
+  for (const Setting& setting : valueTable()) {
+    if (setting.id == id) return &setting;
   }
   return nullptr;
 }

@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "value_spec.h"
+#include "setting.h"
 
 namespace sim {
 
-const std::vector<ValueSpec>& valueTable();
-const ValueSpec* findValue(std::string_view id);
+const std::vector<Setting>& valueTable();
+const Setting* findValue(std::string_view id);
 
 // Ids used by more than the screen that shows them.
 namespace ids {

@@ -1,4 +1,4 @@
-#include "value_spec.h"
+#include "setting.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -50,23 +50,23 @@ const Text kAuto{"  AUTO ", "  ｵｰﾄ  "};
 
 }  // namespace
 
-int ValueSpec::lowest(const Units& units) const {
+int Setting::lowest(const Units& units) const {
   (void)units;
   return look == Look::Options ? 0 : min;
 }
 
-int ValueSpec::highest(const Units& units) const {
+int Setting::highest(const Units& units) const {
   if (look == Look::Options) return static_cast<int>(options.size()) - 1;
   if (look == Look::Temperature && units.fahrenheit) return fahrenheitMax;
   return max;
 }
 
-int ValueSpec::stepIn(const Units& units) const {
+int Setting::stepIn(const Units& units) const {
   if (look == Look::Temperature) return units.fahrenheit ? kFahrenheitStep : 1;
   return step;
 }
 
-int ValueSpec::moved(int value, int presses, const Units& units) const {
+int Setting::moved(int value, int presses, const Units& units) const {
   if (look == Look::Options) {
     const int count = static_cast<int>(options.size());
     if (count == 0) return value;
@@ -87,7 +87,7 @@ int ValueSpec::moved(int value, int presses, const Units& units) const {
   return static_cast<int>(std::clamp<long>(next, min, max));
 }
 
-std::string ValueSpec::shown(int value, const Units& units) const {
+std::string Setting::shown(int value, const Units& units) const {
   const Language lang = units.language;
   switch (look) {
     case Look::Options:

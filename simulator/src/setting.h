@@ -34,7 +34,7 @@ enum class Look {
   Count,        // "  10"
 };
 
-struct ValueSpec {
+struct Setting {
   std::string id;  // the English path, e.g. "FUNCTION/HEATER CONFIG/PRINT"
   Look look = Look::Options;
   int min = 0;
