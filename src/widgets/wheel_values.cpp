@@ -128,6 +128,8 @@ int DecimalWheels::limitWhole(int row) const {
 
 int DecimalWheels::limitDecimal(int row) const { return std::clamp(row, 0, decimalCount_ - 1); }
 
+int decimalScale(int digits) { return powerOfTen(limitDigits(digits)); }
+
 std::string formatScaled(int scaled, int digits) {
   digits = limitDigits(digits);
   int scale = powerOfTen(digits);

@@ -74,6 +74,8 @@ class DecimalWheels {
   std::vector<Whole> whole_;
 };
 
+// 10^digits, digits kept within what the wheels handle.
+int decimalScale(int digits);
 // Scaled value written with exactly `digits` decimals: 125 and 2 give "1.25", -5 and 1 "-0.5".
 std::string formatScaled(int scaled, int digits);
 // A float value scaled by 10^digits, rounded to the nearest whole number.

@@ -6,7 +6,6 @@
 #include <png.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 
@@ -122,24 +121,7 @@ std::string Snapshot::save(const std::string& name) const {
 }
 
 const std::string& pictureRoot() {
-  static const std::string root = [] {
-    std::string out = std::filesystem::temp_directory_path() / "pocketdeck-kit-pictures";
-    std::string sources = std::string(POCKETDECK_SOURCE_DIR) + "/assets/pictures";
-    for (auto& e : std::filesystem::recursive_directory_iterator(sources)) {
-      if (e.path().extension() != ".svg") continue;
-      auto rel = std::filesystem::relative(e.path(), sources).replace_extension(".png");
-      auto target = std::filesystem::path(out) / rel;
-      std::filesystem::create_directories(target.parent_path());
-      std::string cmd = "rsvg-convert '" + e.path().string() + "' -o '" + target.string() + "'";
-      if (std::system(cmd.c_str()) != 0) std::fprintf(stderr, "could not render %s\n", cmd.c_str());
-    }
-    // The texts too, so that captions read as they do in the app.
-    std::filesystem::copy(std::string(POCKETDECK_SOURCE_DIR) + "/assets/strings",
-                          std::filesystem::path(out) / "strings",
-                          std::filesystem::copy_options::recursive |
-                              std::filesystem::copy_options::overwrite_existing);
-    return out;
-  }();
+  static const std::string root = POCKETDECK_ASSET_DIR;
   return root;
 }
 

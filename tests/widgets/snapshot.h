@@ -1,7 +1,6 @@
 // Pictures of what a stage draws, for looking at: the engine's GLES renderer on an offscreen
 // EGL surface, read back and written as PNG files under snapshots/ in the test's folder. The
-// device is the desktop one (Pango text), with the kit's pictures rendered from their SVG
-// sources once per run.
+// device is the desktop one (Pango text) over the assets the build makes.
 #pragma once
 
 #include <memory>
@@ -30,8 +29,7 @@ class Snapshot : public engine::Renderer {
   std::vector<uint8_t> pixels_;  // rows bottom to top, as GL reads them
 };
 
-// A folder with the kit's pictures as PNG (images/...), made from assets/pictures once, and the
-// strings files.
+// The app's assets as the build makes them (images/, strings/).
 const std::string& pictureRoot();
 
 }  // namespace widgets_test
