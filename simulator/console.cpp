@@ -1,10 +1,11 @@
 #include "console.h"
 
-#include <array>
 #include <cctype>
 #include <map>
 #include <sstream>
 #include <vector>
+
+#include "src/keys.h"
 
 namespace sim {
 
@@ -21,9 +22,11 @@ const char* const kHelp =
 
 const std::map<std::string, uint16_t>& keyMasks() {
   static const std::map<std::string, uint16_t> masks{
-      {"power", 0x0001},    {"menu", 0x0002},   {"pause", 0x0004}, {"up", 0x0008},
-      {"down", 0x0010},     {"left", 0x0020},   {"right", 0x0040}, {"enter", 0x0080},
-      {"function", 0x0200}, {"option", 0x8000},
+      {"power", maskOf(Key::Power)},       {"menu", maskOf(Key::Menu)},
+      {"pause", maskOf(Key::Pause)},       {"up", maskOf(Key::Up)},
+      {"down", maskOf(Key::Down)},         {"left", maskOf(Key::Left)},
+      {"right", maskOf(Key::Right)},       {"enter", maskOf(Key::Enter)},
+      {"function", maskOf(Key::Function)}, {"option", maskOf(Key::Option)},
   };
   return masks;
 }

@@ -35,46 +35,37 @@ void Navigator::mediaChanged() {
 }
 
 void Navigator::open(const MenuNode& node) {
-  switch (node.kind) {
-    case NodeKind::List:
-      openScreen(Screen::List, &node, "");
-      break;
-    case NodeKind::Value:
-      openScreen(Screen::Value, &node, node.path);
-      break;
-    case NodeKind::HeadHeight:
-      openScreen(Screen::HeadHeight, &node, node.path);
-      break;
-    case NodeKind::HeadColumns:
-      openScreen(Screen::HeadColumns, &node, "");
-      break;
-    case NodeKind::FeedScan:
-      openScreen(Screen::FeedScan, &node, "");
-      break;
-    case NodeKind::Periodic:
-      openScreen(Screen::Periodic, &node, node.path);
-      break;
-    case NodeKind::Load:
-      openScreen(Screen::Load, &node, "");
-      break;
-    case NodeKind::Save:
-      openScreen(Screen::Save, &node, "");
-      break;
-    case NodeKind::Gauges:
-      openScreen(Screen::Gauges, &node, "");
-      break;
-    case NodeKind::Info:
-      openScreen(Screen::Info, &node, "");
-      break;
-    case NodeKind::Action:
-      if (node.opens) {
-        open(*node.opens);
-      } else if (node.headChoice) {
-        openScreen(Screen::HeadChoice, &node, "");
-      }
-      break;
-    case NodeKind::Unused:
-      break;
+  if (node.kind == NodeKind::Action) {
+    if (node.opens) {
+      open(*node.opens);
+    } else if (node.headChoice) {
+      openScreen(Screen::HeadChoice, &node, "");
+    }
+    return;
+  }
+  // The screen each kind of row opens, and whether that screen shows one stored value.
+  struct Opening {
+    NodeKind kind;
+    Screen screen;
+    bool showsValue;
+  };
+  static constexpr Opening kOpenings[] = {
+      {NodeKind::List, Screen::List, false},
+      {NodeKind::Value, Screen::Value, true},
+      {NodeKind::HeadHeight, Screen::HeadHeight, true},
+      {NodeKind::HeadColumns, Screen::HeadColumns, false},
+      {NodeKind::FeedScan, Screen::FeedScan, false},
+      {NodeKind::Periodic, Screen::Periodic, true},
+      {NodeKind::Load, Screen::Load, false},
+      {NodeKind::Save, Screen::Save, false},
+      {NodeKind::Gauges, Screen::Gauges, false},
+      {NodeKind::Info, Screen::Info, false},
+  };
+  for (const Opening& opening : kOpenings) {
+    if (opening.kind == node.kind) {
+      openScreen(opening.screen, &node, opening.showsValue ? node.path : "");
+      return;
+    }
   }
 }
 
