@@ -29,30 +29,32 @@ struct Config {
   int inkType = 4;
   Language language = Language::English;
   bool mediaSetUp = true;
-  bool newMenu = true;         // false: the old menu generation (bar-glyph gauges, no info page 1)
-  bool inch = false;           // lengths in inch instead of mm
-  bool fahrenheit = false;     // temperatures in F instead of C
-  std::string firmware;        // version text, e.g. "2.70"; empty: the model's supported version
-  std::string menuVersion;     // e.g. "2.70"; empty: the model's supported version
-  std::vector<int> inkLevels;  // percent per slot (4 or 8); empty: all slots 80 %
-  int wasteBottle = 30;        // percent full
-  double redrawPeriod = 0.5;   // seconds between redraws when nothing happens
-  double linkDelay = 0.0;      // seconds each message takes, either way
+  // false: the old menu generation: information page 1 has nothing on line 2, there is no page 2,
+  // and the gauge bars sit in other glyph slots.
+  bool newMenu = true;
+  bool inch = false;             // lengths in inch instead of mm
+  bool fahrenheit = false;       // temperatures in F instead of C
+  std::string firmware;          // version text, e.g. "2.70"; empty: the model's supported version
+  std::string menuVersion;       // e.g. "2.70"; empty: the model's supported version
+  std::vector<int> inkLevels;    // percent per slot (4 or 8); empty: all slots 80 %
+  int wasteBottle = 30;          // percent full; information page 1 shows it as the drain volume
+  double redrawPeriod = 0.5;     // seconds between redraws when nothing happens
+  double linkDelay = 0.0;        // seconds each message takes, either way
   double keepAlivePeriod = 5.0;  // seconds between keep-alive frames while connected
   int fragmentSize = 16;         // most display bytes in one text frame (1 to 16)
   int keepAliveMisses = 0;       // unanswered keep-alives after which it drops the link; 0 never
 };
 
-// What blocks a key or opens a door. Covers and the valve start closed, the lever low, the bottle
-// in.
+// The parts of the machine that prompts ask for. Covers and the valve start closed, the head
+// height lever low, the drain bottle in.
 enum class Cover { Front, Left, Right, Slot };
 enum class Lever { Low, Middle, High };
 
 // Error screens that tests can raise. Each one looks and clears as it would on a real panel:
-// cover and valve screens by closing that cover or valve, prompts by ENTER, "turn power off"
-// screens by power off and on, the rest by clearError(). Those that blink or alternate do so.
+// cover and valve screens by closing that cover or valve, prompts by ENTER, as noted below;
+// "never clears" means only clearError() does. Those that blink or alternate do so.
 enum class ErrorScreen {
-  CancelCropmark,      // ENTER
+  CancelCropmark,      // ENTER, or PAUSE to carry on
   DryUpWarning,        // alternates with "close cover L"; cleared by closing cover L
   FrontCover,          // opens the front cover; closing it clears
   CoverL,              // opens cover L
@@ -109,7 +111,7 @@ enum class ErrorScreen {
 // A job the printer has finished (or cancelled): prints, cuts, cleanings, procedures, reports.
 struct Job {
   std::string name;    // English row title that started it, e.g. "TEST PRINT", "NORMAL CL."
-  std::string detail;  // head choice, preset number, ... ("H12", "" when none)
+  std::string detail;  // the heads a cleaning was given ("A", "B", "AB"), else ""
   bool cancelled = false;
 };
 
