@@ -23,6 +23,7 @@ constexpr uint8_t kConnect = 'C';
 constexpr size_t kMaxQueued = 1 << 20;  // a client that stops reading is dropped past this
 constexpr size_t kReadChunk = 4096;
 constexpr int kBacklog = 8;
+constexpr size_t kMaxClients = 32;  // past this, new sockets are closed at once
 
 enum class Role { Undecided, Scan, Connected };
 
@@ -73,6 +74,10 @@ struct LinkServer::Impl {
     while (true) {
       const int fd = ::accept(listener, nullptr, nullptr);
       if (fd < 0) return;
+      if (clients.size() >= kMaxClients) {
+        close(fd);
+        continue;
+      }
       setNonBlocking(fd);
       Client client;
       client.fd = fd;
