@@ -124,7 +124,6 @@ class ErrorCode {
   std::string getMediaWidth() const { return mediaWidth_; }
   const std::string& detail() const { return detail_; }
   void setIgnoreError(std::vector<int> codes) { ignoreList_ = std::move(codes); }
-  void setLocalize(Localize localize) { localize_ = std::move(localize); }
 
   // Set by the printer's power-off notice: a blank display is then sleep, not power.
   bool powerOffFlag = false;

@@ -5,6 +5,7 @@
 #include "engine/stage.h"
 #include "printer/btle_link.h"
 #include "printer/models.h"
+#include "services/localized_string.h"
 
 namespace printer {
 
@@ -21,7 +22,8 @@ PrinterCtrlPlugin* PrinterCtrlPlugin::create(std::unique_ptr<PanelLink> link) {
 
 PrinterCtrlPlugin::PrinterCtrlPlugin(std::unique_ptr<PanelLink> link)
     : link_(std::move(link)),
-      errorCode_({[this] { return getConnectState(); }, [this] { return getInkSlotNumber(); }}, {}),
+      errorCode_({[this] { return getConnectState(); }, [this] { return getInkSlotNumber(); }},
+                 [](const char* key) { return LocalizedString(key); }),
       interrupts_(errorCode_, display_),
       waiters_(display_,
                [this](const std::vector<int>& ignore) {
@@ -40,10 +42,6 @@ PrinterCtrlPlugin::PrinterCtrlPlugin(std::unique_ptr<PanelLink> link)
 PrinterCtrlPlugin::~PrinterCtrlPlugin() {
   *alive_ = false;
   waiters_.clear();
-}
-
-void PrinterCtrlPlugin::setLocalizer(ErrorCode::Localize localize) {
-  errorCode_.setLocalize(std::move(localize));
 }
 
 // --- link ---

@@ -48,9 +48,6 @@ class PrinterCtrlPlugin : public engine::Node {
   explicit PrinterCtrlPlugin(std::unique_ptr<PanelLink> link);
   ~PrinterCtrlPlugin() override;
 
-  // The message texts for error codes; the app hands its localized strings over at start-up.
-  void setLocalizer(ErrorCode::Localize localize);
-
   // --- link ---
   bool startDevice();
   void search();
