@@ -102,7 +102,7 @@ struct Printer::Impl {
     if (!packet) return;
     if (packet->count == 0) {
       if (packet->keys == 0) {
-        panel.release(now);
+        panel.release();
       } else {
         panel.hold(packet->keys, now);
       }
@@ -141,7 +141,7 @@ struct Printer::Impl {
     connected = false;
     inbox.clear();
     outbox.clear();
-    panel.release(now);
+    panel.release();
     if (onDisconnect) onDisconnect();
   }
 
@@ -209,7 +209,7 @@ void Printer::disconnect() {
   p.connected = false;
   p.inbox.clear();
   p.outbox.clear();
-  p.panel.release(p.now);
+  p.panel.release();
 }
 
 bool Printer::connected() const { return impl_->connected; }

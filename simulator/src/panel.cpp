@@ -121,7 +121,7 @@ void Panel::pressSetup(Key key, double now) {
 }
 
 void Panel::hold(uint16_t keys, double now) {
-  release(now);
+  release();
   held_ = keys;
   heldSince_ = now;
   heldActed_ = false;
@@ -140,10 +140,7 @@ void Panel::hold(uint16_t keys, double now) {
   nextRepeat_ = now + kRepeatDelay;
 }
 
-void Panel::release(double now) {
-  (void)now;
-  held_ = 0;
-}
+void Panel::release() { held_ = 0; }
 
 void Panel::start(const Request& request, double now) {
   switch (request.action) {

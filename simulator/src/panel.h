@@ -29,7 +29,7 @@ class Panel {
 
   void press(uint16_t keys, int count, double now);
   void hold(uint16_t keys, double now);
-  void release(double now);
+  void release();
   uint16_t heldKey() const { return held_; }
   // Runs what the passing of time does: jobs, prompts, errors, the operator, timeouts, sleep.
   void update(double now);

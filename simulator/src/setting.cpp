@@ -50,11 +50,6 @@ const Text kAuto{"  AUTO ", "  ｵｰﾄ  "};
 
 }  // namespace
 
-int Setting::lowest(const Units& units) const {
-  (void)units;
-  return look == Look::Options ? 0 : min;
-}
-
 int Setting::highest(const Units& units) const {
   if (look == Look::Options) return static_cast<int>(options.size()) - 1;
   if (look == Look::Temperature && units.fahrenheit) return fahrenheitMax;

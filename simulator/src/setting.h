@@ -48,8 +48,7 @@ struct Setting {
   bool media = false;     // part of a media preset
   int fahrenheitMax = 0;  // Look::Temperature: top of the range in F
 
-  // The range and step in the given units.
-  int lowest(const Units& units) const;
+  // The top of the range and the step in the given units.
   int highest(const Units& units) const;
   int stepIn(const Units& units) const;
   // `presses` UP presses (negative: DOWN) from `value`.
