@@ -5,6 +5,14 @@
 #include <fstream>
 #include <sstream>
 
+// Pango and fontconfig keep their font caches for the life of the process; whichever test
+// measures text through the harness would otherwise report them as leaks.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\nleak:libpango-1.0.so\nleak:libpangoft2-1.0.so\n"
+         "leak:libpangocairo-1.0.so\nleak:libcairo.so\nleak:libharfbuzz.so\n"
+         "leak:libglib-2.0.so\nleak:libgobject-2.0.so\n";
+}
+
 namespace harness {
 
 HarnessDevice::HarnessDevice(std::string language)

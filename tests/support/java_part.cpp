@@ -64,10 +64,12 @@ int JavaPart::find(const std::string& key) const {
 }
 
 void JavaPart::status(int code) {
-  thread_.after(reportDelay, [this, code] {
-    jvm_.javaFrame([&](JNIEnv* env) {
-      Java_tarnwick_pocketdeck_BTLEPlugin_nativeStatusCallback(env, nullptr, delegateHandle, code);
-    });
+  thread_.after(reportDelay, [this, code] { statusNow(code); });
+}
+
+void JavaPart::statusNow(int code) {
+  jvm_.javaFrame([&](JNIEnv* env) {
+    Java_tarnwick_pocketdeck_BTLEPlugin_nativeStatusCallback(env, nullptr, delegateHandle, code);
   });
 }
 
@@ -117,7 +119,7 @@ void JavaPart::defineBtle() {
               env, nullptr, jvm_.newStringUtf8(p->scanKey()));
         });
       }
-      status(kSearchDone);
+      statusNow(kSearchDone);
     });
     return none();
   });
@@ -137,7 +139,7 @@ void JavaPart::defineBtle() {
                         connected_ = true;
                         if (!printers_[index]->connect()) {
                           drop(false);
-                          status(kConnectFailed);
+                          statusNow(kConnectFailed);
                         }
                       });
                       return boolean(true);

@@ -60,7 +60,8 @@ class JavaPart {
   struct Link;
   void defineBtle();
   void defineServices();
-  void status(int code);
+  void status(int code);  // after the report delay
+  void statusNow(int code);
   void notify(std::vector<uint8_t> frame);
   void drop(bool report);
   int find(const std::string& key) const;
