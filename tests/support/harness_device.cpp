@@ -12,6 +12,7 @@ extern "C" const char* __lsan_default_suppressions() {
          "leak:libpangocairo-1.0.so\nleak:libcairo.so\nleak:libharfbuzz.so\n"
          "leak:libglib-2.0.so\nleak:libgobject-2.0.so\n";
 }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 
 namespace harness {
 
