@@ -30,7 +30,6 @@ bool ScrollLayer::init() {
   listener_->onMoved = [this](engine::Touch& t) { onTouchMoved(t); };
   listener_->onEnded = [this](engine::Touch& t) { onTouchEnded(t); };
   listener_->onCancelled = [this](engine::Touch& t) { onTouchCancelled(t); };
-  engine::Stage::get().touches().add(listener_.get(), this);
 
   setAnchor({0.5f, 0.5f});
   setIgnoresAnchor(false);
@@ -102,6 +101,12 @@ void ScrollLayer::visit(engine::DrawContext& ctx, const engine::Affine& parentTo
   kit::pushScissor(ctx.list, (parentToWorld * transform()).apply(engine::Rect{{0, 0}, size()}));
   Layer::visit(ctx, parentToWorld, parentOpacity);
   kit::popScissor(ctx.list);
+}
+
+void ScrollLayer::onEnter() {
+  Layer::onEnter();
+  // Listening from each entry, so a container that comes back on stage still scrolls.
+  engine::Stage::get().touches().add(listener_.get(), this);
 }
 
 void ScrollLayer::onExit() {

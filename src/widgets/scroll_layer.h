@@ -70,6 +70,7 @@ class ScrollLayer : public engine::Layer {
   std::optional<engine::Rect> clipBox() const override;
   // Deliberately quiet: the children hear nothing of a finished entering transition.
   void onEnterDone() override {}
+  void onEnter() override;
   void onExit() override;
 
  protected:

@@ -4,6 +4,7 @@
 #include "widget_fixture.h"
 #include "widgets/collapsible_text_box_layer.h"
 #include "widgets/event_listener_gesture.h"
+#include "widgets/menu_item_label_sprite.h"
 #include "widgets/radio_button.h"
 
 using engine::Vec2;
@@ -180,6 +181,27 @@ struct ControlPictures : widgets_test::WidgetFixture, ::testing::WithParamInterf
     if (!startPictures()) GTEST_SKIP() << "no offscreen GL here";
   }
 };
+
+TEST_P(ControlPictures, CaptionItemShowsItsCaptionOnEveryPicture) {
+  int taps = 0;
+  auto* caption = engine::Label::create("Print", kit::kFont, 56);
+  caption->setColor(kit::kWhite);
+  engine::SpriteItem* item = MenuItemLabelSprite::create(
+      caption, engine::Sprite::create("images/btn_01.png"),
+      engine::Sprite::create("images/btn_01_s.png"), nullptr, [&](engine::Object*) { ++taps; });
+  auto* pressedCaption = dynamic_cast<engine::Label*>(item->pressedImage()->children()[0].get());
+  ASSERT_NE(pressedCaption, nullptr);
+  EXPECT_EQ(pressedCaption->string(), "Print");
+  EXPECT_EQ(pressedCaption->style().size, 56);
+  auto* menu = engine::Menu::create({item});
+  menu->setPosition({design.width / 2, design.height / 2});
+  scene->addChild(menu);
+  down({design.width / 2, design.height / 2});
+  picture("caption_item_pressed");
+  up({design.width / 2, design.height / 2});
+  picture("caption_item");
+  EXPECT_EQ(taps, 1);
+}
 
 TEST_P(ControlPictures, RadioListAndHelpBox) {
   auto* list = RadioButton::create(
