@@ -1,0 +1,285 @@
+#include "app/error_popups.h"
+
+#include <string>
+#include <vector>
+
+#include "app/base_layer.h"
+#include "app/error_decisions.h"
+#include "app/printer_remote_app.h"
+#include "app/texts.h"
+#include "engine/device.h"
+#include "engine/stage.h"
+#include "printer/bridge/indicator_plugin.h"
+#include "widgets/popup_plugin.h"
+
+namespace app {
+
+namespace {
+using namespace errors;
+using printer::PrinterCtrlPlugin;
+constexpr const char* kTag = "BaseLayer";
+constexpr float kLongPressSeconds = 1.5f;
+constexpr int kCoverCodes[] = {-19992, -19991, -19990, -19989, -19988};
+
+void log(const char* format, const char* text = "") {
+  engine::logf(engine::LogLevel::Debug, kTag, format, text);
+}
+
+int tagOf(int code) {
+  int tag = code + kTagOffset;
+  return tag > kLowestTagged + kTagOffset - 1 ? tag : -1;
+}
+
+// A link that the app itself closed (in the background, or on leaving for the printer list) is
+// not lost: only a screen the user sees, with the app in front, looks for the printer again.
+bool mayRecover(BaseLayer& screen) {
+  PrinterRemoteApp* app = PrinterRemoteApp::get();
+  if (!app || app->inBackground()) return false;
+  engine::Node* n = &screen;
+  while (n->parent()) n = n->parent();
+  return n == engine::Stage::get().runningScene();
+}
+
+bool busy(int code) { return code == -19944 || code == -19942 || code == -19941 || code == -19937; }
+
+std::vector<std::string> inkFrames() {
+  return {"images/animation/animation_err_ink_0.png",
+          "images/animation/animation_err_ink_1.png",
+          "images/animation/animation_err_ink_2.png",
+          "images/animation/animation_err_ink_3.png",
+          localizedPicture("animation/animation_err_ink_4.png"),
+          "images/animation/animation_err_ink_5.png",
+          "images/animation/animation_err_ink_6.png"};
+}
+
+// What a button does; it runs with the screen still there (popups go with their screen).
+BaseLayer::Callback action(BaseLayer& screen, Answer answer, bool homeFlag) {
+  engine::Weak<BaseLayer> weak(&screen);
+  if (answer == HomeOrClose) answer = homeFlag ? Home : Close;
+  return [weak, answer](engine::Object*) {
+    BaseLayer::mIsErrorPopup = false;
+    BaseLayer* self = weak.get();
+    PrinterCtrlPlugin* ctl = BaseLayer::printerCtrl();
+    if (!self || !ctl) return;
+    engine::Stage& stage = engine::Stage::get();
+    switch (answer) {
+      case Close:
+      case HomeOrClose:
+        ctl->setInterruptResult(self, false);
+        break;
+      case Home:
+        stage.post(self, [self] { self->moveTopMenu(); });
+        ctl->setInterruptResult(self, true);
+        break;
+      case Enter:
+      case LeftEnter:
+        stage.post(self, [self, ctl, answer] {
+          ctl->setInterruptResult(self, false);
+          if (answer == LeftEnter) ctl->CommandLeft(self);
+          ctl->CommandEnter(self);
+          IndicatorPlugin::restart();
+        });
+        break;
+      case Continue:
+        stage.post(self, [self, ctl] {
+          BaseLayer::showIndicator(text("STRING_LAYER_BASE_INDICATOR_MSG"));
+          ctl->CommandPauseContinue(self, [self, ctl](int code) {
+            ctl->setInterruptResult(self, false);
+            BaseLayer::hideIndicator();
+            if (code != 0) self->showErrorPopup(code, true);
+          });
+        });
+        break;
+      case Cancel:
+        stage.post(self, [self, ctl] {
+          ctl->CommandLongPressPause(self);
+          self->run(engine::actions::sequence(
+              {engine::actions::delay(kLongPressSeconds), engine::actions::call([self, ctl] {
+                 ctl->setInterruptResult(self, false);
+                 ctl->CommandLongPressRelease(self);
+                 IndicatorPlugin::restart();
+               })}));
+        });
+        break;
+      case PowerOff:
+        stage.post(self, [self, ctl] {
+          ctl->CommandFunctionPowerOff(self, [self, ctl](int code) {
+            IndicatorPlugin::restart();
+            if (printer::isError(code)) {
+              self->showErrorPopup(code, true);
+              return;
+            }
+            ctl->CommandFunctionPowerOffStep1(self, [self, ctl](int code2) {
+              ctl->setInterruptResult(self, false);
+              if (printer::isError(code2)) self->showErrorPopup(code2, true);
+            });
+          });
+        });
+        break;
+      case Pause:
+        stage.post(self, [self, ctl] { ctl->CommandPause(self); });
+        break;
+    }
+  };
+}
+}  // namespace
+
+std::string ErrorPopups::message(int code) {
+  PrinterCtrlPlugin* ctl = BaseLayer::printerCtrl();
+  const char* m = ctl ? ctl->getErrorMessage(code) : nullptr;
+  // A message whose detail could not be read still tells the user that something is wrong.
+  if ((!m || !*m) && ctl && code != printer::ERR_UNKNOWN)
+    m = ctl->getErrorMessage(printer::ERR_UNKNOWN);
+  if (m && *m) return m;
+  return text("STRING_ERR_UNKNOWN");
+}
+
+void ErrorPopups::fromInterrupt(BaseLayer& screen, int code) { show(screen, code, true, true); }
+
+void ErrorPopups::fromResult(BaseLayer& screen, int code, bool homeFlag) {
+  show(screen, code, homeFlag, false);
+}
+
+bool ErrorPopups::isVisible(BaseLayer& screen, int code) {
+  int tag = tagOf(code);
+  if (tag < 0) return false;
+  engine::Node* layer = screen.popupLayer();
+  return layer && layer->getChildByTag(tag);
+}
+
+void ErrorPopups::hide(BaseLayer& screen, int code) {
+  int tag = tagOf(code);
+  if (tag < 0) return;
+  engine::Node* layer = screen.popupLayer();
+  if (!layer) return;
+  if (engine::Node* popup = layer->getChildByTag(tag)) popup->removeFromParent();
+}
+
+void ErrorPopups::hideAll(BaseLayer& screen) {
+  for (int code = kHighestTagged; code >= kLowestTagged; --code)
+    if (!keptByHideAll(code)) hide(screen, code);
+}
+
+void ErrorPopups::show(BaseLayer& screen, int code, bool homeFlag, bool operationWaits) {
+  PrinterCtrlPlugin* ctl = BaseLayer::printerCtrl();
+  if (!ctl) return;
+  if (ctl->getConnectState() == 0) code = printer::ERR_DISCONNECTED;
+  if (BaseLayer::mIsErrorPopup && BaseLayer::mLastErrorPopupCode == code) {
+    log("Call Same Error twice");
+    return;
+  }
+
+  // An operation that needs media and has none ends with the idle code; that is no success, so
+  // it is told, unlike the idle panel that interrupts report.
+  bool needsMedia = code == printer::ERR_UNSETUP && !operationWaits;
+  if ((code == printer::ERR_UNSETUP || code == printer::ERR_SETUP) && !needsMedia) {
+    if (BaseLayer::mIsErrorPopup) {
+      // Cleared at the printer itself: the operation waiting on the popup goes on.
+      hideAll(screen);
+      BaseLayer::mIsErrorPopup = false;
+      ctl->setInterruptResult(&screen, false);
+      IndicatorPlugin::cancel_restart();
+    } else if (IndicatorPlugin::isShow() && IndicatorPlugin::mLastMessage.empty()) {
+      // The printer's busy message ends with its busy state.
+      IndicatorPlugin::cancel_restart();
+    }
+    return;
+  }
+  if (code == printer::ERR_DISCONNECTED) {
+    log("showErrorPopup ERR_DISCONNECTED");
+    ctl->setInterruptResult(&screen, true);
+    if (mayRecover(screen)) screen.RePeripheralSearch();
+    return;
+  }
+  if (busy(code)) {
+    log("ERR_ Indicator");
+    if (code == -19942 && BaseLayer::mLastErrorPopupCode == -19940) hide(screen, -19940);
+    IndicatorPlugin::show(message(code).c_str(), false);
+    return;
+  }
+  if (code == printer::ERR_CLEAR_ERROR) {
+    log("ERR_CLEAR_ERROR");
+    ctl->setInterruptResult(&screen, false);
+    if (BaseLayer::mIsErrorPopup)
+      IndicatorPlugin::cancel();
+    else
+      IndicatorPlugin::cancel_restart();
+    return;
+  }
+  if (code == printer::ERR_INK) {
+    log("showErrorPopup ERR_INK");
+    screen.showPopupWithImage(message(code), &screen, text(BTN1), action(screen, Close, homeFlag),
+                              inkFrames());
+    BaseLayer::mIsErrorPopup = true;
+    BaseLayer::mLastErrorPopupCode = code;
+    return;
+  }
+
+  const Decision& d = needsMedia ? Decision{code, Plain, 1, {{{BTN1, Close}}}} : decisionFor(code);
+  if (d.kind == Cover)
+    for (int cover : kCoverCodes) hide(screen, cover);
+  std::string msg;
+  if (d.kind == Unknown) {
+    log("showErrorPopup %s", "ERR_UNKNOWN");
+    hideAll(screen);
+    msg = message(printer::ERR_UNKNOWN);
+  } else {
+    log("showErrorPopup %s", ctl->errorCode().getErrorString(code));
+    msg = message(code);
+  }
+  bool over = d.kind == Unknown || d.kind == Fatal;
+  if (over) ctl->setInterruptResult(&screen, true);
+  if (BaseLayer::mIsErrorPopup) {
+    log("#### hideAllErrorPopup ####");
+    hideAll(screen);
+    BaseLayer::mIsErrorPopup = false;
+  }
+  int tag = tagOf(code);
+  // Suspended only while an operation waits for the answer; otherwise nothing runs any more.
+  bool hideForGood = over || !operationWaits;
+  if (!hideForGood) IndicatorPlugin::cancel();
+  auto label = [&](int i) { return text(d.button[i].label); };
+  auto act = [&](int i) { return action(screen, d.button[i].answer, homeFlag); };
+  if (d.buttons == 1)
+    screen.showPopup(msg, &screen, label(0), act(0), tag, hideForGood);
+  else if (d.buttons == 2)
+    screen.showPopup(msg, &screen, label(0), act(0), label(1), act(1), tag, hideForGood);
+  else
+    screen.showPopup(msg, &screen, label(0), act(0), label(1), act(1), label(2), act(2), tag,
+                     hideForGood);
+  BaseLayer::mIsErrorPopup = true;
+  BaseLayer::mLastErrorPopupCode = code;
+}
+
+std::function<void(int)> unlessCutShort(std::function<void(int)> done) {
+  return [done](int code) {
+    PrinterCtrlPlugin* ctl = BaseLayer::printerCtrl();
+    if (ctl && ctl->wasCutShort()) {
+      BaseLayer::hideIndicator();
+      return;
+    }
+    done(code);
+  };
+}
+
+std::function<void(std::vector<int>)> unlessCutShort(std::function<void(std::vector<int>)> done) {
+  return [done](std::vector<int> values) {
+    PrinterCtrlPlugin* ctl = BaseLayer::printerCtrl();
+    if (ctl && ctl->wasCutShort()) {
+      BaseLayer::hideIndicator();
+      return;
+    }
+    done(std::move(values));
+  };
+}
+
+}  // namespace app
+
+// --- the screen base's front ---
+
+void BaseLayer::showErrorPopup(int code, bool homeFlag) {
+  app::ErrorPopups::fromResult(*this, code, homeFlag);
+}
+bool BaseLayer::isVisibleErrorPopup(int code) { return app::ErrorPopups::isVisible(*this, code); }
+void BaseLayer::hideErrorPopup(int code) { app::ErrorPopups::hide(*this, code); }
+void BaseLayer::hideAllErrorPopup() { app::ErrorPopups::hideAll(*this); }

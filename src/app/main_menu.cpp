@@ -1,0 +1,100 @@
+#include "app/main_menu.h"
+
+#include <string>
+#include <vector>
+
+#include "app/error_popups.h"
+#include "app/main_menu_rows.h"
+#include "app/texts.h"
+#include "engine/stage.h"
+#include "widgets/active_menu_layer.h"
+
+namespace {
+bool isIdle(int state) { return state == 0 || state == 1 || state == -19999 || state == -19998; }
+}  // namespace
+
+ActiveMenuLayer* MainMenuLayer::createActiveMenuLayer(engine::Layer* owner, engine::Size size) {
+  using namespace app::menu;
+  bool tablet = isTabletMenu();
+  Variant variant = variantOf(*printerCtrl());
+  // The records hold plain pointers, read while the menu is built.
+  std::vector<std::string> titles;
+  titles.reserve(64);
+  auto title = [&](const char* key) {
+    titles.push_back(app::text(key));
+    return titles.back().c_str();
+  };
+  engine::Weak<MainMenuLayer> self(this);
+  auto open = [self](int main, int sub, bool direct) {
+    return [self, main, sub, direct](engine::Object*) {
+      if (!self) return;
+      if (direct)
+        BaseLayer::movePage(main, sub, nullptr);
+      else
+        self->movePage(main, sub);
+    };
+  };
+  std::vector<ActiveMenuLayer::_st_activemenu_list> list;
+  for (const Group& g : groups()) {
+    ActiveMenuLayer::_st_activemenu_list row{g.icon, title(g.title), {}, {}};
+    if (g.rows.empty()) row.callback = open(g.main, 0, false);
+    for (const Row& r : g.rows) {
+      if (!shown(r, variant, tablet)) continue;
+      row.items.push_back({title(r.title), open(r.main, r.sub, r.phoneDirect && !tablet)});
+    }
+    list.push_back(std::move(row));
+  }
+  return ActiveMenuLayer::create(owner, size, list, tablet);
+}
+
+void MainMenuLayer::movePage(int main, int sub) {
+  engine::Weak<MainMenuLayer> self(this);
+  printerCtrl()->CommandGetIsInitialize(this, [self, main, sub](int initialised) {
+    if (!self) return;
+    engine::Stage::get().post(self.get(), [self, main, sub, initialised] {
+      if (initialised == 1)
+        self->doMovePage(main, sub);
+      else
+        self->initializePrinterCommandByMovePage(main, sub);
+    });
+  });
+}
+
+void MainMenuLayer::initializePrinterCommandByMovePage(int main, int sub) {
+  engine::Weak<MainMenuLayer> self(this);
+  printerCtrl()->CommandGetPanelState(this, [self, main, sub](int state) {
+    if (!self) return;
+    engine::Stage::get().post(self.get(), [self, main, sub, state] {
+      if (printer::isError(state) && !isIdle(state)) {
+        self->showErrorPopup(state, true);
+        return;
+      }
+      if (!isIdle(state)) return;
+      showIndicator(app::text(self->isTabletMenu() ? "STRING_SCENE_TABLE_INDICATOR_MSG"
+                                                   : "STRING_SCENE_TOP_INDICATOR_MSG"));
+      printerCtrl()->CommandInitialize(
+          self.get(), app::unlessCutShort([self, main, sub](int result) {
+            engine::Stage::get().post(self.get(), [self, main, sub, result] {
+              hideIndicator();
+              if (printer::isError(result))
+                self->showErrorPopup(result, true);
+              else
+                self->doMovePage(main, sub);
+            });
+          }),
+          false);
+    });
+  });
+}
+
+void MainMenuLayer::moveWhenIdle(int main, int sub, engine::Layer* tabletLayer) {
+  engine::Weak<MainMenuLayer> self(this);
+  engine::Weak<engine::Layer> layer(tabletLayer);
+  printerCtrl()->CommandGetPanelState(this, [self, main, sub, layer](int state) {
+    if (!self) return;
+    if (isIdle(state))
+      BaseLayer::movePage(main, sub, layer.get());
+    else
+      self->showErrorPopup(state, true);
+  });
+}

@@ -1,0 +1,33 @@
+// What the two main menus share: the accordion menu built from the rows of main_menu_rows.h for
+// the connected printer, and the open chain every tap runs (initialise the printer when this
+// connection has not, check that its panel is idle) before the page router shows the page. The
+// phone (TopScene) and the tablet (TabletScene) differ only in the last gates of `doMovePage`.
+//
+// Thread: engine thread only.
+#pragma once
+
+#include "app/base_layer.h"
+
+class ActiveMenuLayer;
+
+class MainMenuLayer : public BaseLayer {
+ public:
+  static constexpr int MENU_LAYER_TAG = 500;
+
+  using BaseLayer::movePage;
+  ActiveMenuLayer* createActiveMenuLayer(engine::Layer* owner, engine::Size size);
+  // The open chain for page (main, sub).
+  void movePage(int main, int sub);
+  void initializePrinterCommandByMovePage(int main, int sub);
+  virtual void doMovePage(int main, int sub) = 0;
+
+  void onStatus() { movePage(0, 0); }
+  void onPreset() { movePage(4, 0); }
+  // The Bluetooth self-test page, which no menu row offers.
+  void onBTTestMode() { movePage(5, 20); }
+
+ protected:
+  virtual bool isTabletMenu() const = 0;
+  // Final gate of both layouts: the page opens only on an idle panel.
+  void moveWhenIdle(int main, int sub, engine::Layer* tabletLayer);
+};

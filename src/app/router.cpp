@@ -1,0 +1,181 @@
+// The page router and its gates: every page by its (main, sub) id in both layouts, behind the
+// page-move lock, the compatibility check and the head-adjust gate, and the recovery after a lost
+// link.
+#include <typeinfo>
+
+#include "app/base_layer.h"
+#include "app/printer_remote_app.h"
+#include "app/start_scene.h"
+#include "app/tablet_scene.h"
+#include "app/texts.h"
+#include "app/top_scene.h"
+#include "engine/device.h"
+#include "engine/stage.h"
+#include "widgets/active_menu_layer.h"
+
+namespace {
+constexpr float kFadeSeconds = 0.3f;
+constexpr int kTopMenu = 7, kStartScreen = 8, kStatusPage = 0, kPresetPage = 4, kSettingsPage = 5;
+constexpr int kLastFunctionPage = 6;
+
+// The recovery after a lost link runs once at a time, whichever screen started it.
+bool gRecovering = false;
+
+engine::Scene* phonePage(int main, int sub) {
+  PrinterRemoteApp* app = PrinterRemoteApp::get();
+  if (!app || main < 0 || main > kLastFunctionPage) return nullptr;
+  BaseLayer* page =
+      app->pages().create(main, sub, nullptr, false, engine::Stage::get().designSize());
+  if (!page) return nullptr;
+  engine::Scene* scene = engine::Scene::create();
+  scene->addChild(page);
+  return scene;
+}
+
+void popupToStart(BaseLayer& screen, const char* message) {
+  BaseLayer::hideIndicator();
+  screen.showPopup(
+      app::text(message), &screen, app::text("STRING_POPUP_LAYER_BASE_BTN1"),
+      [](engine::Object*) { BaseLayer::movePage(8, 0, nullptr); }, -1, true);
+}
+}  // namespace
+
+void BaseLayer::movePage(int main, int sub, engine::Layer* tabletLayer) {
+  PrinterRemoteApp* app = PrinterRemoteApp::get();
+  if (!app) return;
+  app->storePageID(main, sub);
+  app->setPageMoveLocked(false);
+  engine::Stage& stage = engine::Stage::get();
+  engine::Scene* next = nullptr;
+  if (main == kStartScreen) {
+    if (PrinterCtrlPlugin* ctl = app->getPrinterCtrl()) ctl->Disconnect({});
+    next = StartScene::createScene(false);
+  } else if (main == kTopMenu) {
+    next = TopScene::createScene(0);
+  } else if (!app->IsTabletUI()) {
+    movePagePhone(main, sub);
+    return;
+  } else if (auto* tablet = dynamic_cast<TabletScene*>(tabletLayer)) {
+    movePageTable(main, sub, tablet);
+    return;
+  } else {
+    if (engine::Scene* running = stage.runningScene()) {
+      auto children = running->children();
+      for (auto& child : children)
+        if (typeid(*child) == typeid(TabletScene))
+          movePageTable(main, sub, static_cast<TabletScene*>(child.get()));
+    }
+    return;
+  }
+  if (next) stage.replaceScene(next, kFadeSeconds);
+}
+
+void BaseLayer::movePagePhone(int main, int sub) {
+  if (engine::Scene* scene = phonePage(main, sub))
+    engine::Stage::get().replaceScene(scene, kFadeSeconds);
+}
+
+void BaseLayer::movePageTable(int main, int sub, TabletScene* tablet) {
+  engine::Node* pane = tablet->getChildByTag(TabletScene::TABLET_CONTENTS_TAG);
+  if (!pane) return;
+  if (engine::Node* current = pane->getChildByTag(TabletScene::TABLET_PAGE_TAG))
+    current->removeFromParent();
+  PrinterRemoteApp* app = PrinterRemoteApp::get();
+  if (main < 0 || main > kLastFunctionPage) return;
+  BaseLayer* page = app->pages().create(main, sub, tablet, true, pane->size());
+  if (!page) return;
+  page->setPosition({0, 0});
+  pane->addChild(page, 0, TabletScene::TABLET_PAGE_TAG);
+  if (auto* menu =
+          dynamic_cast<ActiveMenuLayer*>(tablet->getChildByTag(TabletScene::MENU_LAYER_TAG))) {
+    if (main == kStatusPage || main == kPresetPage)
+      menu->showButtonArrowByIndex(main);
+    else
+      menu->hideButtonArrow();
+  }
+}
+
+engine::Scene* BaseLayer::movePageOtherSetting(int type) { return phonePage(kSettingsPage, type); }
+
+BaseLayer* BaseLayer::movePageOtherSetting(engine::Layer* pane, engine::Size size, int type) {
+  PrinterRemoteApp* app = PrinterRemoteApp::get();
+  return app ? app->pages().create(kSettingsPage, type, pane, true, size) : nullptr;
+}
+
+void BaseLayer::moveTopMenu() {
+  int main = 0, sub = 0;
+  PrinterRemoteApp::get()->getCurrentPageID(&main, &sub);
+  if (!tabletPage) {
+    if (main != kTopMenu || sub != 0) movePage(kTopMenu, 0, nullptr);
+  } else if (main != kStatusPage || sub != 0) {
+    movePage(kStatusPage, 0, nullptr);
+  }
+}
+
+void BaseLayer::lockPageMove() { PrinterRemoteApp::get()->setPageMoveLocked(true); }
+void BaseLayer::unlockPageMove() { PrinterRemoteApp::get()->setPageMoveLocked(false); }
+
+bool BaseLayer::checkPageMoveLocked() {
+  if (!PrinterRemoteApp::get()->getPageMoveLocked()) return true;
+  showPopup(app::text("STRING_POPUP_LAYER_BASE_MSG9"), this,
+            app::text("STRING_POPUP_LAYER_BASE_BTN1"), {}, -1, true);
+  return false;
+}
+
+bool BaseLayer::checkCompatibility() {
+  if (printerCtrl()->checkCompatibility()) return true;
+  showPopup(
+      app::text("STRING_ERR_COMPATIBLE_FIRM"), this, app::text("STRING_POPUP_LAYER_BASE_BTN1"),
+      [](engine::Object*) { movePage(8, 0, nullptr); }, -1, true);
+  return false;
+}
+
+void BaseLayer::needHeadAdjust(bool need) { mNeedHeadAdjust = need; }
+
+void BaseLayer::setHeadAdjust(std::function<void(int)> continuation) {
+  showIndicator(app::text("STRING_LAYER_BASE_INDICATOR_MSG"));
+  printerCtrl()->CommandHeadAdjust(this, [this, continuation](int code) {
+    hideIndicator();
+    mNeedHeadAdjust = false;
+    engine::Stage::get().post(this, [continuation, code] { continuation(code); });
+  });
+}
+
+void BaseLayer::RePeripheralSearch() {
+  mIsErrorPopup = false;
+  // A second lost-link report (an operation timing out meanwhile) joins the recovery under way.
+  if (gRecovering) return;
+  gRecovering = true;
+  // Whatever ends the recovery, the next lost link may start one again.
+  int hook = onDestroy([] { gRecovering = false; });
+  auto finish = [this, hook] {
+    gRecovering = false;
+    cancelOnDestroy(hook);
+  };
+  showIndicator(app::text("STRING_LAYER_BASE_INDICATOR_MSG2"));
+  engine::Stage& stage = engine::Stage::get();
+  printerCtrl()->CommandSearchWithCallback(this, [this, finish, &stage](int found) {
+    engine::logf(engine::LogLevel::Debug, "BaseLayer", "searchContinue result(%d)\n", found);
+    if (found != 0) {
+      stage.post(this, [this, finish] {
+        finish();
+        popupToStart(*this, "STRING_POPUP_LAYER_BASE_MSG14");
+      });
+      return;
+    }
+    stage.post(this, [this, finish] {
+      printerCtrl()->CommandReConnectWithCallback(this, [this, finish](int connected) {
+        finish();
+        hideIndicator();
+        if (connected != 0) {
+          popupToStart(*this, "STRING_POPUP_LAYER_BASE_MSG14");
+          return;
+        }
+        showPopup(
+            app::text("STRING_POPUP_LAYER_BASE_MSG13"), this,
+            app::text("STRING_POPUP_LAYER_BASE_BTN1"), [this](engine::Object*) { moveTopMenu(); },
+            -1, true);
+      });
+    });
+  });
+}

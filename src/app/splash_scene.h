@@ -1,0 +1,18 @@
+// The product picture shown for 1.5 s after start-up, then the connection screen.
+//
+// Thread: engine thread only.
+#pragma once
+
+#include "engine/layer.h"
+#include "engine/scene.h"
+
+class SplashScene : public engine::ColorLayer {
+ public:
+  static constexpr float kShowSeconds = 1.5f;
+
+  static engine::Scene* createScene();
+  SplashScene() : engine::ColorLayer({255, 255, 255, 255}) {}
+  bool init() override;
+  void onEnter() override;
+  void finishSplash(float);
+};

@@ -1,0 +1,250 @@
+#include "app/test_print_monitor.h"
+
+#include "app/base_layer.h"
+#include "app/error_popups.h"
+#include "app/texts.h"
+#include "engine/device.h"
+#include "engine/stage.h"
+#include "widgets/popup_plugin.h"
+
+namespace {
+constexpr const char* kTag = "BaseLayer";
+constexpr float kPopupLeaves = 0.3f;
+constexpr float kLongPressSeconds = 1.5f;
+constexpr float kPowerOffSettle = 1.0f;
+constexpr int kPrinting = 0, kFinished = 1, kPausePrompt = 2, kCancelling = 3, kCancelled = 4;
+
+void indicator() { BaseLayer::showIndicator(app::text("STRING_LAYER_BASE_INDICATOR_MSG")); }
+
+bool stopsMonitor(int state) {
+  switch (state) {
+    case -20000:
+    case -19999:
+    case -19998:
+    case -19995:
+    case -19994:
+    case -19954:
+    case -19939:
+      return true;
+    default:
+      return state >= -19952 && state <= -19947;
+  }
+}
+
+std::string text(const char* key) { return app::text(key); }
+}  // namespace
+
+void TestPrintMonitor::showProgress() {
+  BaseLayer::hideIndicator();
+  hide();
+  screen_.showPopup(
+      text("STRING_POPUP_LAYER_BASE_MSG10"), &screen_, text("STRING_POPUP_LAYER_BASE_BTN12"),
+      [this](engine::Object*) { afterClose(&TestPrintMonitor::showPowerConfirmation); },
+      text("STRING_POPUP_LAYER_BASE_BTN11"),
+      [this](engine::Object*) { afterClose(&TestPrintMonitor::showPauseConfirmation); },
+      BaseLayer::kTestPrintPopupTag, false);
+}
+
+void TestPrintMonitor::showPauseConfirmation() {
+  hide();
+  screen_.showPopup(
+      text("STRING_POPUP_LAYER_BASE_MSG11"), &screen_, text("STRING_POPUP_LAYER_BASE_BTN2"),
+      [this](engine::Object*) { afterClose(&TestPrintMonitor::showProgress); },
+      text("STRING_POPUP_LAYER_BASE_BTN3"),
+      [this](engine::Object*) {
+        indicator();
+        screen_.testPrintPausePending = true;
+        engine::Stage::get().post(&screen_,
+                                  [this] { BaseLayer::printerCtrl()->CommandPause(&screen_); });
+      },
+      BaseLayer::kTestPrintPopupTag, false);
+}
+
+void TestPrintMonitor::showPowerConfirmation() {
+  hide();
+  screen_.showPopup(
+      text("STRING_POPUP_LAYER_BASE_MSG12"), &screen_, text("STRING_POPUP_LAYER_BASE_BTN2"),
+      [this](engine::Object*) { afterClose(&TestPrintMonitor::showProgress); },
+      text("STRING_POPUP_LAYER_BASE_BTN3"),
+      [this](engine::Object*) {
+        screen_.testPrintMonitorActive = false;
+        engine::Stage::get().post(&screen_, [this] { powerOff(); });
+      },
+      BaseLayer::kTestPrintPopupTag, false);
+}
+
+void TestPrintMonitor::afterClose(void (TestPrintMonitor::*next)()) {
+  indicator();
+  engine::Stage::get().post(&screen_, [this, next] {
+    screen_.run(engine::actions::sequence(
+        {engine::actions::delay(kPopupLeaves), engine::actions::call([this, next] {
+           BaseLayer::hideIndicator();
+           (this->*next)();
+         })}));
+  });
+}
+
+void TestPrintMonitor::powerOff() {
+  indicator();
+  PrinterCtrlPlugin* ctl = BaseLayer::printerCtrl();
+  ctl->CommandFunctionPowerOff(&screen_, app::unlessCutShort([this, ctl](int code) {
+    if (printer::isError(code)) {
+      BaseLayer::hideIndicator();
+      screen_.showErrorPopup(code, true);
+      return;
+    }
+    ctl->CommandFunctionPowerOffStep1(&screen_, app::unlessCutShort([this, ctl](int code2) {
+      BaseLayer::hideIndicator();
+      if (printer::isError(code2)) {
+        screen_.showErrorPopup(code2, true);
+        return;
+      }
+      engine::Stage::get().post(&screen_, [this, ctl] {
+        screen_.run(engine::actions::sequence(
+            {engine::actions::delay(kPowerOffSettle), engine::actions::call([this, ctl] {
+               ctl->CommandGetPanelState(
+                   &screen_, [this](int state) { screen_.postInterruptEventMonitor(state); });
+             })}));
+      });
+    }));
+  }));
+}
+
+bool TestPrintMonitor::isVisible() {
+  engine::Node* layer = screen_.popupLayer();
+  return layer && layer->getChildByTag(BaseLayer::kTestPrintPopupTag);
+}
+
+void TestPrintMonitor::hide() {
+  engine::Node* layer = screen_.popupLayer();
+  if (!layer) return;
+  if (engine::Node* popup = layer->getChildByTag(BaseLayer::kTestPrintPopupTag))
+    popup->removeFromParent();
+}
+
+void TestPrintMonitor::start(const std::string& eventName) {
+  screen_.testPrintMonitorActive = true;
+  screen_.run(
+      engine::actions::sequence({engine::actions::delay(kPollSeconds),
+                                 engine::actions::call([this, eventName] { loop(eventName); })}));
+}
+
+void TestPrintMonitor::loop(const std::string& eventName) {
+  engine::logf(engine::LogLevel::Debug, kTag, "BaseLayer::loopTestPrintMonitor IN");
+  if (!screen_.testPrintMonitorActive) {
+    BaseLayer::mLastErrorPopupCode = 0;
+    return;
+  }
+  BaseLayer::printerCtrl()->CommandFunctionTestPrintState(&screen_, [this, eventName](int state) {
+    engine::logf(engine::LogLevel::Debug, kTag, "CommandFunctionTestPrintState Callback(%d)",
+                 state);
+    onState(state, eventName);
+  });
+}
+
+void TestPrintMonitor::onState(int state, const std::string& eventName) {
+  engine::Stage& stage = engine::Stage::get();
+  auto dispatch = [this, &stage, eventName] {
+    if (eventName.empty()) return;
+    stage.post(&screen_, [eventName] { engine::Stage::get().events().dispatch(eventName); });
+  };
+  switch (state) {
+    case kPrinting:
+      if (!isVisible() && !screen_.testPrintPausePending) showProgress();
+      start(eventName);
+      return;
+    case kCancelling:
+      start(eventName);
+      return;
+    case kFinished:
+      hide();
+      BaseLayer::mLastErrorPopupCode = 0;
+      stage.post(&screen_, [this, dispatch] {
+        indicator();
+        BaseLayer::printerCtrl()->CommandFunctionTestPrintFinish(&screen_, [dispatch](int) {
+          BaseLayer::hideIndicator();
+          dispatch();
+        });
+      });
+      return;
+    case kCancelled:
+      BaseLayer::hideIndicator();
+      BaseLayer::mLastErrorPopupCode = 0;
+      dispatch();
+      return;
+    case kPausePrompt:
+      onPausePrompt(eventName);
+      return;
+    default:
+      hide();
+      if (stopsMonitor(state)) {
+        engine::logf(engine::LogLevel::Debug, kTag,
+                     "BaseLayer::loopTestPrintMonitor loop stop for error");
+      } else {
+        start(eventName);
+      }
+      screen_.showErrorPopup(state, true);
+  }
+}
+
+void TestPrintMonitor::onPausePrompt(const std::string& eventName) {
+  hide();
+  if (screen_.testPrintPausePending) {
+    BaseLayer::hideIndicator();
+    screen_.testPrintPausePending = false;
+  }
+  constexpr int kPaused = printer::ERR_PAUSE_CANCEL;
+  if (BaseLayer::mIsErrorPopup && BaseLayer::mLastErrorPopupCode == kPaused) return;
+  if (!BaseLayer::mIsErrorPopup && BaseLayer::mLastErrorPopupCode == kPaused) {
+    start(eventName);
+    return;
+  }
+  PrinterCtrlPlugin* ctl = BaseLayer::printerCtrl();
+  engine::Stage& stage = engine::Stage::get();
+  screen_.showPopup(
+      app::ErrorPopups::message(kPaused), &screen_, text("STRING_POPUP_LAYER_BASE_BTN4"),
+      [this, ctl, &stage, eventName](engine::Object*) {
+        BaseLayer::mIsErrorPopup = false;
+        indicator();
+        stage.post(&screen_, [this, ctl, eventName] {
+          ctl->CommandLongPressPause(&screen_);
+          screen_.run(engine::actions::sequence({engine::actions::delay(kLongPressSeconds),
+                                                 engine::actions::call([this, ctl, eventName] {
+                                                   ctl->CommandLongPressRelease(&screen_);
+                                                   start(eventName);
+                                                 })}));
+        });
+      },
+      text("STRING_POPUP_LAYER_BASE_BTN5"),
+      [this, ctl, &stage, eventName](engine::Object*) {
+        BaseLayer::mIsErrorPopup = false;
+        stage.post(&screen_, [this, ctl, &stage, eventName] {
+          indicator();
+          ctl->CommandPauseContinue(&screen_, [this, &stage, eventName](int code) {
+            BaseLayer::hideIndicator();
+            if (code != 0) {
+              screen_.showErrorPopup(code, true);
+              return;
+            }
+            stage.post(&screen_, [this, eventName] {
+              BaseLayer::mLastErrorPopupCode = 0;
+              showProgress();
+              start(eventName);
+            });
+          });
+        });
+      },
+      -1, true);
+  BaseLayer::mIsErrorPopup = true;
+  BaseLayer::mLastErrorPopupCode = kPaused;
+}
+
+// --- the screen base's front ---
+
+void BaseLayer::showPopupForTestPrint() { testPrintMonitor().showProgress(); }
+void BaseLayer::showPopupForTestPrintPause() { testPrintMonitor().showPauseConfirmation(); }
+void BaseLayer::showPopupForTestPrintPower() { testPrintMonitor().showPowerConfirmation(); }
+bool BaseLayer::isVisiblePopupForTestPrint() { return testPrintMonitor().isVisible(); }
+void BaseLayer::hidePopupForTestPrint() { testPrintMonitor().hide(); }
+void BaseLayer::startTestPrintMonitor(const std::string& name) { testPrintMonitor().start(name); }
+void BaseLayer::loopTestPrintMonitor(const std::string& name) { testPrintMonitor().loop(name); }

@@ -1,0 +1,101 @@
+// The link: a lost link recovered and not recovered, failing to connect, and the app going to the
+// background and coming back.
+#include "app/start_scene.h"
+#include "app/tablet_scene.h"
+#include "app/top_scene.h"
+#include "app_fixture.h"
+
+namespace apptest {
+namespace {
+
+class Link : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override { ASSERT_TRUE(a.connect()); }
+  App a{options(GetParam())};
+};
+
+TEST_P(Link, ALostLinkFoundAgainReconnectsAndGoesHome) {
+  a.h.printer().dropLink();
+  ASSERT_TRUE(a.waitForKey("STRING_POPUP_LAYER_BASE_MSG13", 30));
+  EXPECT_EQ(a.h.java().connectedKey(), a.h.printer().scanKey());
+  EXPECT_FALSE(a.indicatorShown());
+  ASSERT_TRUE(a.tapKey("STRING_POPUP_LAYER_BASE_BTN1"));
+  a.h.advance(1);
+  EXPECT_EQ(a.find<StartScene>(), nullptr) << "the user stays with the printer";
+}
+
+TEST_P(Link, ALostLinkThatCannotBeMadeAgainLeadsToThePrinterList) {
+  a.h.printer().refuseConnections(true);
+  a.h.printer().dropLink();
+  ASSERT_TRUE(a.waitForKey("STRING_POPUP_LAYER_BASE_MSG14", 60));
+  EXPECT_FALSE(a.indicatorShown());
+  ASSERT_TRUE(a.tapKey("STRING_POPUP_LAYER_BASE_BTN1"));
+  EXPECT_TRUE(a.waitFor<StartScene>(5));
+}
+
+TEST_P(Link, ATimeoutDuringTheRecoveryStartsNoSecondOne) {
+  a.h.printer().refuseConnections(true);
+  a.h.printer().dropLink();
+  a.h.advance(0.5);
+  // An operation timing out meanwhile reports the lost link again.
+  a.screen()->showErrorPopup(printer::ERR_UNKNOWN, true);
+  a.screen()->showErrorPopup(printer::ERR_UNKNOWN, true);
+  ASSERT_TRUE(a.waitForKey("STRING_POPUP_LAYER_BASE_MSG14", 60));
+  a.h.advance(10);
+  int popups = 0;
+  for (auto& c : a.screen()->popupLayer()->children())
+    popups += dynamic_cast<PopupPlugin*>(c.get()) != nullptr;
+  EXPECT_EQ(popups, 1);
+}
+
+TEST_P(Link, BackgroundDisconnectsAndTheReturnShowsTheList) {
+  a.app->enteredBackground();
+  a.h.advance(1);
+  EXPECT_EQ(a.h.java().connectedKey(), "");
+  a.app->enteredForeground();
+  ASSERT_TRUE(a.waitFor<StartScene>(5));
+  EXPECT_TRUE(a.waitForText(a.h.printer().scanKey(), 10)) << "it searches again by itself";
+}
+
+TEST_P(Link, BackgroundDuringAProcedureKeepsTheLinkAndTheScreen) {
+  BaseLayer::lockPageMove();
+  BaseLayer* screen = a.screen();
+  a.app->enteredBackground();
+  a.h.advance(1);
+  EXPECT_EQ(a.h.java().connectedKey(), a.h.printer().scanKey());
+  a.app->enteredForeground();
+  a.h.advance(1);
+  EXPECT_EQ(a.screen(), screen);
+  BaseLayer::unlockPageMove();
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, Link, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Tablet" : "Phone"; });
+
+TEST(Connecting, ARefusedConnectionIsToldAndTheListStays) {
+  App a(options(false));
+  ASSERT_TRUE(a.toList());
+  a.h.printer().refuseConnections(true);
+  ASSERT_TRUE(a.tap(a.h.printer().scanKey()));
+  ASSERT_TRUE(a.waitForKey("STRING_POPUP_SCENE_START_MSG1", 30));
+  EXPECT_FALSE(a.indicatorShown());
+  ASSERT_TRUE(a.tapKey("STRING_POPUP_SCENE_START_BTN1"));
+  a.h.advance(0.5);
+  EXPECT_TRUE(a.h.findLabel(a.h.printer().scanKey()));
+  a.h.printer().refuseConnections(false);
+  ASSERT_TRUE(a.tap(a.h.printer().scanKey()));
+  EXPECT_TRUE(a.waitFor<TopScene>(30)) << "another try connects";
+}
+
+TEST(Connecting, OnlySupportedModelsAreListed) {
+  sim::Config second;
+  second.model = "ZQ2-810";
+  second.serial = "ZB00001";
+  App a(options(false, {sim::Config{}, second}));
+  ASSERT_TRUE(a.toList());
+  EXPECT_EQ(a.find<StartScene>()->printers(), std::vector<std::string>{"ZQ-810/ZA12345"});
+  EXPECT_FALSE(a.h.findLabel("ZQ2-810/ZB00001"));
+}
+
+}  // namespace
+}  // namespace apptest

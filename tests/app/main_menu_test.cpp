@@ -1,0 +1,139 @@
+// The main menus: the rows each printer gets in each layout, the open chain before a page, and
+// the phone menu's open groups kept across a visit to a page.
+#include "app/main_menu_rows.h"
+#include "app/start_scene.h"
+#include "app/status_layer.h"
+#include "app/tablet_scene.h"
+#include "app/top_scene.h"
+#include "app_fixture.h"
+
+namespace apptest {
+namespace {
+
+sim::Config printer(const char* model, int inkType) {
+  sim::Config c;
+  c.model = model;
+  c.inkType = inkType;
+  return c;
+}
+
+// Connects to the first printer from the list and waits for the layout's main menu.
+bool connect(App& a, bool tablet) {
+  if (!a.toList(a.h.printer().scanKey())) {
+    // Printers the list leaves out are connected to directly, as the list would.
+    if (!a.find<StartScene>()) return false;
+    a.ctl().Connect(a.h.printer().scanKey());
+  } else if (!a.tap(a.h.printer().scanKey())) {
+    return false;
+  }
+  return tablet ? a.waitFor<TabletScene>(20) : a.waitFor<TopScene>(20);
+}
+
+struct Case {
+  const char* name;
+  sim::Config config;
+  bool tablet;
+  app::menu::Variant variant;
+  bool special, damper, empty, pinch, led;
+};
+
+class MenuVariants : public ::testing::TestWithParam<Case> {};
+
+TEST_P(MenuVariants, RowsFollowTheModelAndTheInkSet) {
+  const Case& v = GetParam();
+  App a(options(v.tablet, {v.config}));
+  ASSERT_TRUE(connect(a, v.tablet));
+  EXPECT_EQ(app::menu::variantOf(a.ctl()), v.variant);
+  a.h.advance(1);
+  auto shows = [&](const char* key) { return a.h.findLabel(a.text(key)) != nullptr; };
+  ASSERT_TRUE(a.tapKey("STRING_MAINTENANCE"));
+  a.h.advance(1);
+  EXPECT_TRUE(shows("STRING_WIPER_REPLACEMENT"));
+  EXPECT_EQ(shows("STRING_SPECIAL_COLOR_INK_CIRCULATION"), v.special);
+  EXPECT_EQ(shows("STRING_DAMPER_CLEANING"), v.damper);
+  // Closed again, so that the settings group stands in view.
+  ASSERT_TRUE(a.tapKey("STRING_MAINTENANCE"));
+  a.h.advance(1);
+  ASSERT_TRUE(a.tapKey("STRING_OTHER_SETTINGS"));
+  a.h.advance(1);
+  EXPECT_TRUE(shows("STRING_VERSION_INFO"));
+  EXPECT_EQ(shows("STRING_OPERATION_AT_EMPTY_WHILE_PRINTING"), v.empty);
+  EXPECT_EQ(shows("STRING_AUTOMATIC_MIDDLE_PINCH"), v.pinch);
+  EXPECT_EQ(shows("STRING_LED_ILLUMINATION"), v.led);
+  EXPECT_FALSE(shows("STRING_FELT_REPLACEMENT")) << "no menu offers page (3, 1)";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Printers, MenuVariants,
+    ::testing::Values(Case{"EightColourPhone", printer("ZQ-810", 4), false, app::menu::k8Color,
+                           true, true, true, false, true},
+                      Case{"SevenColourPhone", printer("ZQ-810", 3), false, app::menu::k7Color,
+                           false, false, true, false, true},
+                      Case{"SevenColourTablet", printer("ZQ-810", 10), true, app::menu::k7Color,
+                           false, true, true, false, true},
+                      Case{"FourColourPhone", printer("ZQ-910", 2), false, app::menu::k4Color,
+                           false, false, false, false, true},
+                      Case{"FourColourTablet", printer("ZQ-710", 5), true, app::menu::k4Color,
+                           false, true, false, false, true},
+                      Case{"FourSlotPhone", printer("ZR-810", 4), false, app::menu::k4InkSlot,
+                           false, false, true, false, false},
+                      Case{"EightColourV2", printer("ZQ2-810", 4), false, app::menu::k8ColorV2,
+                           true, true, true, true, true},
+                      Case{"FourColourV2Phone", printer("ZQ2-810", 9), false, app::menu::k4ColorV2,
+                           false, false, false, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MainMenu, PhoneKeepsItsOpenGroupsAcrossAPageAndForgetsThemOnANewConnection) {
+  App a(options(false));
+  ASSERT_TRUE(connect(a, false));
+  ASSERT_TRUE(a.tapKey("STRING_CLEANING"));
+  a.h.advance(1);
+  ASSERT_TRUE(a.tapKey("STRING_STATUS"));
+  ASSERT_TRUE(a.waitFor<StatusLayer>(20));
+  ASSERT_TRUE(a.h.runUntil([&] { return !a.indicatorShown(); }, 30));
+  std::vector<bool> saved = a.app->getMenuOpenStateList();
+  ASSERT_GE(saved.size(), 3u);
+  EXPECT_TRUE(saved[2]) << "the cleaning group was open";
+  BaseLayer::movePage(7, 0, nullptr);
+  ASSERT_TRUE(a.waitFor<TopScene>(5));
+  a.h.advance(1);
+  EXPECT_TRUE(a.h.findLabel(a.text("STRING_MANUAL_CLEANING"))) << "reopened without a tap";
+
+  BaseLayer::movePage(8, 0, nullptr);
+  ASSERT_TRUE(a.waitFor<StartScene>(5));
+  EXPECT_TRUE(a.app->getMenuOpenStateList().empty());
+  EXPECT_EQ(a.app->getMenuPosY(), 0);
+  EXPECT_EQ(a.h.java().connectedKey(), "") << "page (8, 0) disconnects";
+}
+
+TEST(MainMenu, TheOpenChainInitialisesAPrinterThatThisConnectionHasNot) {
+  App a(options(false));
+  ASSERT_TRUE(connect(a, false));
+  // As after a connection whose quick initialisation did not finish.
+  a.ctl().initialized = false;
+  ASSERT_TRUE(a.tapKey("STRING_STATUS"));
+  ASSERT_TRUE(a.h.runUntil([&] { return a.indicatorShown(); }, 5));
+  EXPECT_EQ(a.h.java().indicator.text, a.text("STRING_SCENE_TOP_INDICATOR_MSG"));
+  ASSERT_TRUE(a.waitFor<StatusLayer>(60));
+  EXPECT_TRUE(a.ctl().initialized);
+}
+
+TEST(MainMenu, APanelThatIsNotIdleShowsItsErrorAndOpensNoPage) {
+  App a(options(false));
+  ASSERT_TRUE(connect(a, false));
+  a.h.advance(2);
+  a.h.printer().raiseError(sim::ErrorScreen::CoverL);
+  a.h.advance(2);
+  // The cover popup from the interrupt is already up; the tap adds nothing.
+  ASSERT_TRUE(a.waitForText(a.ctl().getErrorMessage(printer::ERR_COVER_L), 5));
+  EXPECT_TRUE(BaseLayer::mIsErrorPopup);
+  a.h.tapLabel(a.text("STRING_POPUP_LAYER_BASE_BTN1"));
+  a.h.advance(0.5);
+  ASSERT_TRUE(a.tapKey("STRING_STATUS"));
+  a.h.advance(3);
+  EXPECT_EQ(a.find<StatusLayer>(), nullptr);
+  EXPECT_NE(a.find<TopScene>(), nullptr);
+}
+
+}  // namespace
+}  // namespace apptest

@@ -1,0 +1,129 @@
+// The shortcut panel: which functions each panel state offers, each function as the printer sees
+// it, and a test print followed through pause, continue and cancel.
+#include "app/shortcut_panel.h"
+#include "app/top_scene.h"
+#include "app_fixture.h"
+#include "engine/menu.h"
+
+namespace apptest {
+namespace {
+
+constexpr int kBasePoint = 0, kTestPrint = 1, kPause = 2, kSetup = 3, kCleaning = 4, kTestCut = 5,
+              kSheetCut = 6, kPower = 7;
+
+class Shortcuts : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override { ASSERT_TRUE(a.connect()); }
+
+  engine::Node* panel() { return a.top()->getChildByTag(BaseLayer::kShortcutPanelTag); }
+  engine::MenuItem* button(int i) {
+    engine::Node* menu = panel()->getChildByTag(1000 + i);
+    return dynamic_cast<engine::MenuItem*>(menu->getChildByTag(2000 + i));
+  }
+  bool open() {
+    BaseLayer* s = a.top();
+    engine::Node* header = s->getChildByTag(BaseLayer::kHeaderTag);
+    engine::Node* toggle =
+        header->getChildByTag(BaseLayer::kHeaderRightMenuTag)->getChildByTag(BaseLayer::kToggleTag);
+    a.tapNode(toggle);
+    return a.h.runUntil(
+        [&] {
+          return s->getChildByTag(BaseLayer::kShortcutBackTag)->visible() &&
+                 !panel()->runningActions();
+        },
+        20);
+  }
+  std::vector<bool> enabled() {
+    std::vector<bool> out;
+    for (int i = 0; i < ShortcutPanel::kButtons; ++i) out.push_back(button(i)->enabled());
+    return out;
+  }
+  // Taps a function, confirms it, and waits until its operation is over.
+  bool run(int i) {
+    a.tapNode(button(i));
+    if (!a.tapKey("STRING_POPUP_LAYER_BASE_BTN1", 5)) return false;
+    a.h.advance(0.5);
+    return a.quiet(60);
+  }
+  std::string lastJob() {
+    auto& jobs = a.h.printer().finishedJobs();
+    return jobs.empty() ? "" : jobs.back().name;
+  }
+
+  App a{options(GetParam())};
+};
+
+TEST_P(Shortcuts, MediaSetUpOffersEverythingButSetupAndTheBackLayerBlocksTheScreen) {
+  ASSERT_TRUE(open());
+  EXPECT_EQ(enabled(), (std::vector<bool>{true, true, true, false, true, true, true, true}));
+  // The darkened area takes the touch; the menu under it hears nothing.
+  a.h.tap({100, 300});
+  a.h.advance(1);
+  EXPECT_TRUE(a.top()->getChildByTag(BaseLayer::kShortcutBackTag)->visible());
+}
+
+TEST_P(Shortcuts, EachFunctionReachesThePrinter) {
+  ASSERT_TRUE(open());
+  ASSERT_TRUE(run(kCleaning));
+  EXPECT_EQ(lastJob(), "NORMAL CL.");
+  ASSERT_TRUE(open());
+  ASSERT_TRUE(run(kTestCut));
+  EXPECT_EQ(lastJob(), "TEST CUT");
+  ASSERT_TRUE(open());
+  ASSERT_TRUE(run(kSheetCut));
+  EXPECT_EQ(lastJob(), "SHEET CUT");
+}
+
+TEST_P(Shortcuts, PowerOffThenTheOffPrinterOffersOnlyPowerOn) {
+  ASSERT_TRUE(open());
+  ASSERT_TRUE(run(kPower));
+  ASSERT_TRUE(a.h.runUntil([&] { return !a.h.printer().poweredOn(); }, 20));
+  // The printer reports itself off; the user answers that first.
+  ASSERT_TRUE(a.tapKey("STRING_POPUP_LAYER_BASE_BTN1"));
+  a.h.advance(1);
+  ASSERT_TRUE(open());
+  EXPECT_EQ(enabled(), (std::vector<bool>{false, false, false, false, false, false, false, true}));
+  ASSERT_TRUE(run(kPower));
+  EXPECT_TRUE(a.h.runUntil([&] { return a.h.printer().poweredOn(); }, 30));
+}
+
+TEST_P(Shortcuts, WithoutMediaOnlyCleaningAndPowerAreOffered) {
+  a.h.printer().setMedia(false);
+  a.h.advance(2);
+  ASSERT_TRUE(open());
+  EXPECT_EQ(enabled(), (std::vector<bool>{false, false, false, false, true, false, false, true}));
+  (void)kBasePoint;
+  (void)kSetup;
+  (void)kPause;
+}
+
+TEST_P(Shortcuts, ATestPrintIsPausedContinuedAndCancelled) {
+  ASSERT_TRUE(open());
+  ASSERT_TRUE(run(kTestPrint) || a.h.findLabel(a.text("STRING_POPUP_LAYER_BASE_MSG10")));
+  ASSERT_TRUE(a.waitForKey("STRING_POPUP_LAYER_BASE_MSG10", 10)) << "the progress popup";
+  // Pause, and confirm.
+  ASSERT_TRUE(a.tapKey("STRING_POPUP_LAYER_BASE_BTN11"));
+  ASSERT_TRUE(a.tapKey("STRING_POPUP_LAYER_BASE_BTN3"));
+  std::string paused = a.ctl().getErrorMessage(printer::ERR_PAUSE_CANCEL);
+  ASSERT_TRUE(a.waitForText(paused, 20)) << "the printer's pause prompt, offering continue";
+  EXPECT_FALSE(a.indicatorShown());
+  ASSERT_TRUE(a.tapKey("STRING_POPUP_LAYER_BASE_BTN5"));
+  ASSERT_TRUE(a.waitForKey("STRING_POPUP_LAYER_BASE_MSG10", 20)) << "printing again";
+  // Pause again, and cancel this time.
+  ASSERT_TRUE(a.tapKey("STRING_POPUP_LAYER_BASE_BTN11"));
+  ASSERT_TRUE(a.tapKey("STRING_POPUP_LAYER_BASE_BTN3"));
+  ASSERT_TRUE(a.waitForText(paused, 20));
+  ASSERT_TRUE(a.tapKey("STRING_POPUP_LAYER_BASE_BTN4"));
+  ASSERT_TRUE(a.h.runUntil([&] { return !a.h.printer().finishedJobs().empty(); }, 60));
+  EXPECT_EQ(lastJob(), "TEST PRINT");
+  EXPECT_TRUE(a.h.printer().finishedJobs().back().cancelled);
+  a.h.advance(5);
+  EXPECT_FALSE(a.screen()->isVisiblePopupForTestPrint());
+  EXPECT_FALSE(a.indicatorShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, Shortcuts, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Tablet" : "Phone"; });
+
+}  // namespace
+}  // namespace apptest

@@ -1,0 +1,66 @@
+// The system-information screen: what the printer reports, and the nickname kept across a
+// restart of the app.
+#include "app/start_scene.h"
+#include "app/system_info_scene.h"
+#include "app_fixture.h"
+#include "engine/edit_box.h"
+
+namespace apptest {
+namespace {
+
+class SystemInfo : public ::testing::TestWithParam<bool> {};
+
+TEST_P(SystemInfo, ShowsWhatThePrinterReportsAndKeepsANewNickname) {
+  App a(options(GetParam()));
+  ASSERT_TRUE(a.toList());
+  StartScene* start = a.find<StartScene>();
+  engine::Node* info = nullptr;
+  std::function<void(engine::Node*)> findInfo = [&](engine::Node* n) {
+    if (n->tag() == StartScene::kInfoTagBase && dynamic_cast<engine::MenuItem*>(n)) info = n;
+    for (auto& c : n->children()) findInfo(c.get());
+  };
+  findInfo(start);
+  ASSERT_NE(info, nullptr);
+  a.tapNode(info);
+  ASSERT_TRUE(a.waitFor<SystemInfoScene>(5));
+  ASSERT_TRUE(a.waitForText("ZA12345", 60)) << "the serial number, read from the printer";
+  EXPECT_TRUE(a.quiet());
+  EXPECT_TRUE(a.h.findLabel("ZQ-810"));
+  SystemInfoScene* screen = a.find<SystemInfoScene>();
+  EXPECT_EQ(screen->nicknameLabel->string(), "ZQ-810/ZA12345");
+
+  screen->onModNickName(nullptr);
+  auto* box = a.find<engine::EditBox>();
+  ASSERT_NE(box, nullptr);
+  a.h.advance(0.2);
+  a.tapNode(box);
+  for (size_t i = 0; i < box->text().size(); ++i)
+    a.h.stage().keyboard().pressed(engine::Keyboard::Key::Backspace);
+  a.h.stage().keyboard().typed("Workshop");
+  a.h.advance(0.1);
+  // The tap on OK ends editing first, so the typed text is what is kept.
+  ASSERT_TRUE(a.tapKey("STRING_POPUP_SCENE_SYSTEM_INFO_BTN2"));
+  EXPECT_EQ(screen->nicknameLabel->string(), "Workshop");
+
+  screen->onGotoStart(nullptr);
+  ASSERT_TRUE(a.waitForText("Workshop", 15)) << "the list shows the nickname";
+  EXPECT_EQ(a.h.java().connectedKey(), "");
+
+  // The app started again on the same device (a new controller and database module, the
+  // splash, a new search) finds it again.
+  ASSERT_TRUE(a.app->launched());
+  ASSERT_TRUE(a.waitForText("Workshop", 20));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, SystemInfo, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Tablet" : "Phone"; });
+
+TEST(SystemInfoValues, ErrorTextsAreNotShown) {
+  EXPECT_FALSE(SystemInfoScene::isValue("-20000"));
+  EXPECT_FALSE(SystemInfoScene::isValue(nullptr));
+  EXPECT_TRUE(SystemInfoScene::isValue("ZQ-810"));
+  EXPECT_TRUE(SystemInfoScene::isValue("192.168.0.1"));
+}
+
+}  // namespace
+}  // namespace apptest
