@@ -236,7 +236,7 @@ TEST(RealJvm, TheLinkScansConnectsSendsAndDisconnectsOverTcp) {
   EXPECT_EQ(link->getConnectState(kKey), 0);
 }
 
-TEST(RealJvm, ARefusedConnectionIsReportedAsFailed) {
+TEST(RealJvm, RefusedAndDroppedLinksAreReported) {
   Listener listener;
   engine::Ref<BTLEPlugin> link = BTLEPlugin::create();
   link->SetDelegate(&listener);
@@ -248,10 +248,20 @@ TEST(RealJvm, ARefusedConnectionIsReportedAsFailed) {
   });
   ASSERT_TRUE(link->Connect(kKey));
   EXPECT_TRUE(waitFor([&] { return listener.saw(BleLinkStatus::kConnectFailed); }));
+  EXPECT_FALSE(listener.saw(BleLinkStatus::kDisconnected));
+
+  // A link that the printer drops is reported as a disconnect.
   gWorld->printer.with([](sim::Printer& p) {
     p.refuseConnections(false);
     return 0;
   });
+  ASSERT_TRUE(link->Connect(kKey));
+  ASSERT_TRUE(waitFor([&] { return listener.frameCount() > 0; }));
+  gWorld->printer.with([](sim::Printer& p) {
+    p.dropLink();
+    return 0;
+  });
+  EXPECT_TRUE(waitFor([&] { return listener.saw(BleLinkStatus::kDisconnected); }));
 }
 
 TEST(RealJvm, TheIndicatorReachesTheWindowWithValidText) {
