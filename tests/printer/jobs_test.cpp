@@ -1,5 +1,6 @@
 // Procedures, cleanings, prints and cuts run to their end on each kind of printer, with the
 // operator doing at the machine what the prompts ask; what the printer did is checked.
+#include "engine/stage.h"
 #include "printer/error_code.h"
 #include "printer_kinds.h"
 #include "rig.h"
@@ -177,6 +178,53 @@ TEST_P(Jobs, TestCutRunsAndLeavesTheCutterSettings) {
 
 INSTANTIATE_TEST_SUITE_P(Printers, Jobs, ::testing::ValuesIn(printerKinds()),
                          [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace printer_test
+
+namespace printer_test {
+namespace {
+
+// An error popup that stands before the cleaning's item is seen does not skip the cleaning.
+TEST(MendedFaults, AnErrorBeforeTheItemStillRunsTheCleaning) {
+  Rig rig;
+  ASSERT_TRUE(rig.initialize());
+  C& c = *rig.ctl;
+  engine::Node* n = rig.screen.get();
+  rig.result([&](auto d) { c.CommandGetPanelState(n, d); });
+  int result = 1;
+  c.CommandCleaningNormal(n, [&](int v) { result = v; }, {1, 1});
+  c.interrupts().interruptPending = true;  // a popup stands
+  rig.h.advance(1.5);
+  rig.answer(false);
+  ASSERT_TRUE(rig.h.runUntil([&] { return result != 1; }, 60));
+  EXPECT_EQ(result, 0) << rig.printer().lineUtf8(0) << " | " << rig.printer().lineUtf8(1) << " "
+                       << rig.printer().cursor();
+  ASSERT_FALSE(rig.printer().finishedJobs().empty());
+  EXPECT_EQ(rig.printer().finishedJobs().back().name, "NORMAL CL.");
+}
+
+// The drain tray's last steps see the prompts they wait for instead of raising them as errors.
+TEST(MendedFaults, DrainTrayStepsSeeTheirOwnPrompts) {
+  Rig rig;
+  ASSERT_TRUE(rig.initialize());
+  C& c = *rig.ctl;
+  engine::Node* n = rig.screen.get();
+  rig.printer().setOperator(true);
+  ASSERT_EQ(rig.result([&](auto d) { c.CommandMaintenanceDrainTray(n, d); }), 0);
+  for (int s = 1; s <= 5; ++s)
+    ASSERT_EQ(rig.result([&](auto d) { c.CommandMaintenanceDrainTrayStep(s, n, d); }), 0);
+  int last = 1;
+  c.CommandMaintenanceDrainTrayStep(6, n, [&](int v) {
+    ASSERT_EQ(v, 0);
+    engine::Stage::get().post(
+        [&] { c.CommandMaintenanceDrainTrayStep(7, n, [&](int w) { last = w; }); });
+  });
+  ASSERT_TRUE(rig.h.runUntil([&] { return last != 1; }, 20));
+  EXPECT_EQ(last, 0);
+  EXPECT_TRUE(std::find(rig.popups.begin(), rig.popups.end(), printer::ERR_NOW_PROCESSING) ==
+              rig.popups.end());
+}
 
 }  // namespace
 }  // namespace printer_test

@@ -1,0 +1,130 @@
+// Arguments an operation refuses are answered at once with nothing sent; the model rules decide
+// paths and compatibility.
+#include "printer/error_code.h"
+#include "printer/models.h"
+#include "printer_kinds.h"
+#include "rig.h"
+
+namespace printer_test {
+namespace {
+
+using C = PrinterCtrlPlugin;
+using printer::ERR_UNKNOWN;
+
+size_t keysSent(Rig& rig) {
+  size_t n = 0;
+  for (const auto& m : rig.h.java().sent) n += m.size() == 7;
+  return n;
+}
+
+TEST(Refusals, OutOfRangeTargetsAndShortVectorsSendNothing) {
+  Rig rig;
+  ASSERT_TRUE(rig.initialize());
+  C& c = *rig.ctl;
+  engine::Node* n = rig.screen.get();
+  using Call = std::function<void(C::Done)>;
+  const std::vector<std::pair<const char*, Call>> calls = {
+      {"heater 29 C", [&](auto d) { c.CommandMediaSetupSetPrintHeater(n, d, 29); }},
+      {"heater 46 C", [&](auto d) { c.CommandMediaSetupSetPrintHeater(n, d, 46); }},
+      {"dryer 56 C", [&](auto d) { c.CommandMediaSetupSetDryer(n, d, 56); }},
+      {"calibration 501", [&](auto d) { c.CommandMediaSetupSetCalibrationSetting(n, d, 501); }},
+      {"bi-dir -201", [&](auto d) { c.CommandMediaSetupSetAdjustBiDirSimpleSetting(n, d, -201); }},
+      {"force 29", [&](auto d) { c.CommandMediaSetupSetCutConfigForce(n, d, 29); }},
+      {"speed 31", [&](auto d) { c.CommandMediaSetupSetCutConfigSpeed(n, d, 31); }},
+      {"speed 0", [&](auto d) { c.CommandMediaSetupSetCutConfigUpSpeed(n, d, 0); }},
+      {"offset 1501", [&](auto d) { c.CommandMediaSetupSetCutConfigOffset(n, d, 1501); }},
+      {"offset -1", [&](auto d) { c.CommandMediaSetupSetCutConfigOffset(n, d, -1); }},
+      {"feed for dry 3", [&](auto d) { c.CommandMediaSetupSetFeedForDry(n, d, 3); }},
+      {"drying time 61", [&](auto d) { c.CommandMediaSetupSetDryingTime(n, d, 61); }},
+      {"cutting calibration 201",
+       [&](auto d) { c.CommandMediaSetupSetCuttinCalibrationScan(n, d, 201); }},
+      {"sleep 125", [&](auto d) { c.CommandSettingSetSleepInterval(n, d, 125); }},
+      {"vacuum 111", [&](auto d) { c.CommandSettingSetVacuumPower(n, d, 111); }},
+      {"full width 3", [&](auto d) { c.CommandSettingSetFullWidth(n, d, 3); }},
+      {"scan interval 101", [&](auto d) { c.CommandSettingSetScanInterval(n, d, 101); }},
+      {"sheet length 1000", [&](auto d) { c.CommandSettingSetSheetRemainSetLength(n, d, 1000); }},
+      {"empty mode 2", [&](auto d) { c.CommandSettingSetEmptyMode(n, d, 2); }},
+      {"periodic {2, 5}",
+       [&](auto d) {
+         c.CommandSettingSetPeriodicCleaning(n, d, {2, 5});
+       }},
+      {"periodic {4, 10}",
+       [&](auto d) {
+         c.CommandSettingSetPeriodicCleaning(n, d, {4, 10});
+       }},
+      {"periodic {1}", [&](auto d) { c.CommandSettingSetPeriodicCleaning(n, d, {1}); }},
+      {"heads short",
+       [&](auto d) {
+         c.CommandMediaSetupSetAdjustBiDirDetailSettingSet1(n, d, {0, 0});
+       }},
+      {"heads 201",
+       [&](auto d) {
+         c.CommandMediaSetupSetAdjustBiDirDetailSettingSet2(n, d, {0, 0, 201, 0});
+       }},
+      {"print-cut short", [&](auto d) { c.CommandMediaSetupSetPrintCutAdjSetting(n, d, {0}); }},
+      {"crop-cut 201",
+       [&](auto d) {
+         c.CommandMediaSetupSetCropCutAdjSetting(n, d, {0, 201});
+       }},
+      {"cleaning heads short", [&](auto d) { c.CommandCleaningNormal(n, d, {1}); }},
+      {"configuration {0, 0}",
+       [&](auto d) {
+         c.CommandSettingSetConfiguration(n, d, {0, 0});
+       }},
+      {"step 13", [&](auto d) { c.CommandManualCleaningStep(13, n, d); }},
+  };
+  for (const auto& [name, call] : calls) {
+    size_t before = keysSent(rig);
+    EXPECT_EQ(rig.result(call), ERR_UNKNOWN) << name;
+    EXPECT_EQ(keysSent(rig), before) << name;
+  }
+  // A periodic cleaning without an interval mode takes any interval.
+  EXPECT_EQ(rig.result([&](auto d) { c.CommandSettingSetPeriodicCleaning(n, d, {1, 5}); }), 0);
+}
+
+TEST(Refusals, WithTheTemperatureUnitUnknownAnyHeaterTargetIsTaken) {
+  Rig rig;
+  ASSERT_TRUE(rig.connect());
+  rig.ctl->configuration = {0, 0, -1};
+  rig.result([&](auto d) { rig.ctl->CommandGetPanelState(rig.screen.get(), d); });
+  EXPECT_EQ(rig.result(
+                [&](auto d) { rig.ctl->CommandMediaSetupSetPrintHeater(rig.screen.get(), d, 40); }),
+            0);
+  EXPECT_EQ(rig.printer().value("FUNCTION/HEATER CONFIG/PRINT"), 40);
+}
+
+TEST(ModelRules, CapabilitiesAndCompatibility) {
+  using namespace printer::models;
+  struct Case {
+    const char* key;
+    int slots;
+    bool singleHead, autoPinch, supportedModel;
+  };
+  const std::vector<Case> cases = {
+      {"ZR-810/ZA1", 4, true, false, true},
+      {"ZQ-910/ZA1", 8, false, false, true},
+      {"ZQ2-910/ZA1", 8, false, true, false},
+      {"ZQ-810", 8, false, false, false},
+  };
+  for (const auto& c : cases) {
+    std::string model = modelOf(c.key);
+    EXPECT_EQ(inkSlots(model), c.slots) << c.key;
+    EXPECT_EQ(singleHeadUnit(model), c.singleHead) << c.key;
+    EXPECT_EQ(noOptionalHeater(model), c.singleHead) << c.key;
+    EXPECT_EQ(autoPinch(model), c.autoPinch) << c.key;
+    EXPECT_EQ(supported(model), c.supportedModel) << c.key;
+  }
+  EXPECT_TRUE(allowedVersions("ZQ-810", true, 2.7, ""));
+  EXPECT_FALSE(allowedVersions("ZQ-810", true, 2.8, ""));
+  EXPECT_TRUE(allowedVersions("ZR-710", true, 2.2, ""));
+  // The old menu: the firmware number after the first four characters decides.
+  EXPECT_TRUE(allowedVersions("ZQ-710", false, 0, "Ver.2.70"));
+  EXPECT_FALSE(allowedVersions("ZQ-710", false, 0, "Ver.2.60"));
+  // A model outside the supported list is not compatible.
+  EXPECT_FALSE(allowedVersions("ZQ2-910", true, 2.7, ""));
+  for (int t : {2, 3, 13}) EXPECT_TRUE(allowedInkType(t));
+  for (int t : {-1, 1, 6, 14}) EXPECT_FALSE(allowedInkType(t));
+}
+
+}  // namespace
+}  // namespace printer_test
