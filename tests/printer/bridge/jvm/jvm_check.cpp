@@ -173,6 +173,10 @@ struct Listener : BTLEPluginDelegate {
     std::lock_guard lock(mutex);
     return frames.size();
   }
+  std::vector<uint8_t> firstFrame() {
+    std::lock_guard lock(mutex);
+    return frames.empty() ? std::vector<uint8_t>{} : frames.front();
+  }
 };
 
 // A static field of the Java class, read as Java holds it.
@@ -220,6 +224,7 @@ TEST(RealJvm, TheLinkScansConnectsSendsAndDisconnectsOverTcp) {
 
   ASSERT_TRUE(link->Connect(kKey));
   ASSERT_TRUE(waitFor([&] { return listener.frameCount() > 0; }));
+  EXPECT_EQ(listener.firstFrame(), std::vector<uint8_t>{0x01});  // the status frame
   EXPECT_EQ(link->getConnectState(kKey), 2);
   for (int i = 0; i < 50; ++i) link->getConnectState(kKey);  // nothing piles up
 
