@@ -127,7 +127,6 @@ TEST_F(TouchFixture, AListenerGoesWithItsNode) {
   EXPECT_TRUE(log.empty());
 }
 
-
 TEST_F(TouchFixture, TouchesComeFirstInAFrameThenActionsTimersAndPosts) {
   Layer* layer = listening(scene, "touch", {{0, 0}, {1000, 1000}}, true, true);
   layer->run(actions::call([this] { log.push_back("action"); }));
