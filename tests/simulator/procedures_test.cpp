@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -208,7 +209,13 @@ TEST_P(Procedures, OperatorDoesTheHandsButNeverPressesEnter) {
 INSTANTIATE_TEST_SUITE_P(Models, Procedures,
                          ::testing::Combine(::testing::Values("ZQ-810", "ZQ2-810", "ZR-710"),
                                             ::testing::Values(Language::English,
-                                                              Language::Japanese)));
+                                                              Language::Japanese)),
+                         [](const auto& info) {
+                           std::string name = std::get<0>(info.param);
+                           name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+                           return name +
+                                  (std::get<1>(info.param) == Language::English ? "_en" : "_ja");
+                         });
 
 }  // namespace
 }  // namespace simtest
