@@ -222,19 +222,25 @@ void PrinterCtrlPlugin::SJIS2UTF8(const unsigned char* line, char* out, int capa
 }
 
 void PrinterCtrlPlugin::returnError(Done done, int code) {
-  engine::Stage::get().post(this, [done, code] {
-    if (done) done(code);
-  });
+  returnError(this, std::move(done), code);
 }
 void PrinterCtrlPlugin::returnError(DoneVector done, int code) {
-  engine::Stage::get().post(this, [done, code] {
-    if (done) done({code});
-  });
+  returnError(this, std::move(done), code);
 }
 void PrinterCtrlPlugin::returnError(DoneText done, int code) {
   engine::Stage::get().post(this, [done, code] {
     std::string text = std::to_string(code);
     if (done) done(text.c_str());
+  });
+}
+void PrinterCtrlPlugin::returnError(Node* node, Done done, int code) {
+  engine::Stage::get().post(node, [done, code] {
+    if (done) done(code);
+  });
+}
+void PrinterCtrlPlugin::returnError(Node* node, DoneVector done, int code) {
+  engine::Stage::get().post(node, [done, code] {
+    if (done) done({code});
   });
 }
 

@@ -113,6 +113,9 @@ class PrinterCtrlPlugin : public engine::Node {
   void returnError(Done done, int code);
   void returnError(DoneVector done, int code);
   void returnError(DoneText done, int code);
+  // The same, dropped when `node` is gone by then.
+  void returnError(Node* node, Done done, int code);
+  void returnError(Node* node, DoneVector done, int code);
   // True inside a `done` that was called because the user's answer to an error popup ended the
   // operation; its result (0) then says nothing about the printer.
   bool wasCutShort() const { return cutShort_; }

@@ -36,6 +36,11 @@ TEST_F(Lifetime, WaitersListenersAndSetAsideCodesEndWithTheirScreen) {
       other.get(), [&](int) { ++calls; }, 1);
   c.interrupts().suppress(ERR_PAUSE_CANCEL, other.get());
   rig.h.advance(0.05);
+  // Answers known at once are posted, and dropped with the screen too.
+  c.CommandGetPanelState(other.get(), [&](int) { ++calls; });
+  c.CommandSettingSetSleepInterval(
+      other.get(), [&](int) { ++calls; }, 125);
+  c.CommandSettingGetConfiguration(other.get(), [&](std::vector<int>) { ++calls; });
   drop(other);
   EXPECT_TRUE(c.suppressedErrors().empty());
   rig.printer().dropLink();  // reaches status listeners

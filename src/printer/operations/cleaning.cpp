@@ -66,7 +66,7 @@ void runCleaning(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::
                  const Cleaning& c, std::vector<int> heads) {
   const bool dual = !ctl.IsSingleHeadUnit();
   if (c.runner == Runner::kHeads && dual && heads.size() < 2)
-    return ctl.returnError(std::move(done), ERR_UNKNOWN);
+    return ctl.returnError(node, std::move(done), ERR_UNKNOWN);
   ctl.begin<int>(
       node, std::move(done),
       [&ctl, &c, heads, dual](Run<int>& r, const PanelLine& l1, const PanelLine& l2) {

@@ -30,7 +30,7 @@ bool valid(const std::vector<int>& c) {
 
 void PrinterCtrlPlugin::CommandSettingSetConfiguration(Node* node, Done done,
                                                        std::vector<int> wanted) {
-  if (!valid(wanted)) return returnError(std::move(done), ERR_UNKNOWN);
+  if (!valid(wanted)) return returnError(node, std::move(done), ERR_UNKNOWN);
   wantedConfiguration_ = wanted;
   CommandFunctionPowerOff(node, [this, done](int result) {
     // Whatever the printer holds now is read again at the next initialisation.
@@ -48,7 +48,7 @@ void PrinterCtrlPlugin::CommandSettingSetConfigurationStep1(Node* node, Done don
 
 void PrinterCtrlPlugin::CommandSettingSetConfigurationStep2(Node* node, Done done) {
   std::vector<int> wanted = valid(wantedConfiguration_) ? wantedConfiguration_ : configuration;
-  if (!valid(wanted)) return returnError(std::move(done), ERR_UNKNOWN);
+  if (!valid(wanted)) return returnError(node, std::move(done), ERR_UNKNOWN);
   auto guard = std::make_shared<PressGuard>();
   begin<int>(
       node,

@@ -208,8 +208,8 @@ void PrinterCtrlPlugin::initializeWithNewOptionMenu(Run<int>& r, const PanelLine
   }
 }
 
-void PrinterCtrlPlugin::CommandGetIsInitialize(Node*, Done done) {
-  returnError(std::move(done), initialized ? 1 : 0);
+void PrinterCtrlPlugin::CommandGetIsInitialize(Node* node, Done done) {
+  returnError(node, std::move(done), initialized ? 1 : 0);
 }
 
 }  // namespace printer

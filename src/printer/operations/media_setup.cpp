@@ -279,7 +279,8 @@ void stepHead(Run<int>& r, int current, int target) {
 void writeHeads(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Done done,
                 const KeyPath& path, const PanelText<15>& item, std::vector<int> targets) {
   const size_t heads = ctl.IsSingleHeadUnit() ? 2 : 4;
-  if (!inLimits(targets, heads, kDetailLimit)) return ctl.returnError(std::move(done), ERR_UNKNOWN);
+  if (!inLimits(targets, heads, kDetailLimit))
+    return ctl.returnError(node, std::move(done), ERR_UNKNOWN);
   ctl.begin<int>(
       node, std::move(done),
       [&ctl, &item, targets, heads](Run<int>& r, const PanelLine& l1, const PanelLine& l2) {
@@ -337,7 +338,7 @@ constexpr int kPairWait = 60;
 
 void writePair(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Done done,
                const KeyPath& path, int limit, bool guarded, std::vector<int> targets) {
-  if (!inLimits(targets, 2, limit)) return ctl.returnError(std::move(done), ERR_UNKNOWN);
+  if (!inLimits(targets, 2, limit)) return ctl.returnError(node, std::move(done), ERR_UNKNOWN);
   targets.resize(2);
   ctl.begin<int>(
       node, std::move(done),

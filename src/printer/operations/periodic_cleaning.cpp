@@ -70,7 +70,7 @@ void PrinterCtrlPlugin::CommandSettingSetPeriodicCleaning(Node* node, Done done,
                                                           std::vector<int> value) {
   if (value.size() < 2 || value[0] < 0 || value[0] > kTime ||
       (hasInterval(value[0]) && (value[1] < kMinInterval || value[1] > kMaxInterval)))
-    return returnError(std::move(done), ERR_UNKNOWN);
+    return returnError(node, std::move(done), ERR_UNKNOWN);
   const int mode = value[0], interval = value[1];
   begin<int>(
       node, std::move(done),

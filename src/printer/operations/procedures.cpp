@@ -176,7 +176,8 @@ constexpr ProcedureStep kManualCleaning[] = {
 template <size_t N>
 void runStep(PrinterCtrlPlugin& ctl, const ProcedureStep (&steps)[N], int step, engine::Node* node,
              PrinterCtrlPlugin::Done done) {
-  if (step < 1 || step >= static_cast<int>(N)) return ctl.returnError(std::move(done), ERR_UNKNOWN);
+  if (step < 1 || step >= static_cast<int>(N))
+    return ctl.returnError(node, std::move(done), ERR_UNKNOWN);
   followPrompts(ctl, node, std::move(done), steps[step]);
 }
 

@@ -41,7 +41,7 @@ int gaugeLevel(const PanelDisplay& d, uint8_t first, uint8_t second) {
 
 }  // namespace
 
-void PrinterCtrlPlugin::CommandGetPanelState(Node*, Done done) {
+void PrinterCtrlPlugin::CommandGetPanelState(Node* node, Done done) {
   errorCode_.setIgnoreError({});
   const PanelLines& now = display_.current();
   const PanelLines& before = display_.previous();
@@ -50,7 +50,7 @@ void PrinterCtrlPlugin::CommandGetPanelState(Node*, Done done) {
   if (code == ERR_SETUP) mediaSetUp = 1;
   if (code == ERR_UNSETUP) mediaSetUp = 0;
   if (code == ERR_POWER && errorCode_.powerOffFlag) code = ERR_SLEEP;
-  returnError(std::move(done), code);
+  returnError(node, std::move(done), code);
 }
 
 void PrinterCtrlPlugin::CommandInkRemain(Node* node, DoneVector done) {
@@ -63,7 +63,7 @@ void PrinterCtrlPlugin::CommandInkRemain(Node* node, DoneVector done) {
 void PrinterCtrlPlugin::CommandInkRemainForNewOptionMenu(Node* node, DoneVector done) {
   if (inkRemain.size() == kInkRead) {
     std::vector<int> copy = inkRemain;
-    engine::Stage::get().post(this, [done, copy] { done(copy); });
+    engine::Stage::get().post(node, [done, copy] { done(copy); });
     return;
   }
   begin<std::vector<int>>(
@@ -87,7 +87,7 @@ void PrinterCtrlPlugin::CommandInkRemainForNewOptionMenu(Node* node, DoneVector 
 void PrinterCtrlPlugin::CommandInkRemainForOldOptionMenu(Node* node, DoneVector done) {
   if (inkRemain.size() == kInkRead) {
     std::vector<int> copy = inkRemain;
-    engine::Stage::get().post(this, [done, copy] { done(copy); });
+    engine::Stage::get().post(node, [done, copy] { done(copy); });
     return;
   }
   begin<std::vector<int>>(
@@ -123,13 +123,13 @@ void PrinterCtrlPlugin::CommandReGetInkRemain(Node* node, DoneVector done) {
   });
 }
 
-void PrinterCtrlPlugin::CommandGetInkOrder(Node*, Done done) {
-  returnError(std::move(done), inkType);
+void PrinterCtrlPlugin::CommandGetInkOrder(Node* node, Done done) {
+  returnError(node, std::move(done), inkType);
 }
 
-void PrinterCtrlPlugin::CommandSeetRemain(Node*, Done done) {
-  if (mediaSetUp == 0) return returnError(std::move(done), ERR_UNSETUP);
-  engine::Stage::get().post(this, [this, done] {
+void PrinterCtrlPlugin::CommandSeetRemain(Node* node, Done done) {
+  if (mediaSetUp == 0) return returnError(node, std::move(done), ERR_UNSETUP);
+  engine::Stage::get().post(node, [this, done] {
     const PanelLine& l1 = display_.current().line1;
     int remain = 0;
     if (l1[0] == 'W' && l1[kSheetColumn] == 'L')
@@ -139,9 +139,9 @@ void PrinterCtrlPlugin::CommandSeetRemain(Node*, Done done) {
   });
 }
 
-void PrinterCtrlPlugin::CommandSettingGetConfiguration(Node*, DoneVector done) {
+void PrinterCtrlPlugin::CommandSettingGetConfiguration(Node* node, DoneVector done) {
   std::vector<int> copy = configuration;
-  engine::Stage::get().post(this, [done, copy] { done(copy); });
+  engine::Stage::get().post(node, [done, copy] { done(copy); });
 }
 
 }  // namespace printer

@@ -235,7 +235,7 @@ POCKETDECK_SETTING(PrintLight)
 // --- the actions of the same menus ---
 
 void PrinterCtrlPlugin::CommandSettingBasePoint(Node* node, Done done) {
-  if (mediaSetUp == 0) return returnError(std::move(done), ERR_UNSETUP);
+  if (mediaSetUp == 0) return returnError(node, std::move(done), ERR_UNSETUP);
   begin<int>(
       node, std::move(done),
       [this](Run<int>& r, const PanelLine& l1, const PanelLine& l2) {
@@ -276,12 +276,12 @@ void PrinterCtrlPlugin::CommandSettingFactoryDefault(Node* node, Done done) {
 }
 
 void PrinterCtrlPlugin::CommandSettingSheetRemainPrintMemo(Node* node, Done done) {
-  if (mediaSetUp == 0) return returnError(std::move(done), ERR_UNSETUP);
+  if (mediaSetUp == 0) return returnError(node, std::move(done), ERR_UNSETUP);
   startTestPrint(*this, node, std::move(done), "M D9 R1 E"_keys);
 }
 
 void PrinterCtrlPlugin::CommandSettingSystemReport(Node* node, Done done) {
-  if (mediaSetUp == 0) return returnError(std::move(done), ERR_UNSETUP);
+  if (mediaSetUp == 0) return returnError(node, std::move(done), ERR_UNSETUP);
   startTestPrint(*this, node, std::move(done), "M D5 R1 D9+ap E"_keys);
 }
 

@@ -69,10 +69,10 @@ void startTestPrint(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugi
       {}, path.packets(ctl.keyConditions()));
 }
 
-#define POCKETDECK_TEST_PRINT(name, path)                                  \
-  void PrinterCtrlPlugin::name(Node* node, Done done) {                    \
-    if (mediaSetUp == 0) return returnError(std::move(done), ERR_UNSETUP); \
-    startTestPrint(*this, node, std::move(done), path##_keys);             \
+#define POCKETDECK_TEST_PRINT(name, path)                                        \
+  void PrinterCtrlPlugin::name(Node* node, Done done) {                          \
+    if (mediaSetUp == 0) return returnError(node, std::move(done), ERR_UNSETUP); \
+    startTestPrint(*this, node, std::move(done), path##_keys);                   \
   }
 POCKETDECK_TEST_PRINT(CommandMediaSetupCalibrationTestPrint, "M D3 R E")
 POCKETDECK_TEST_PRINT(CommandMediaSetupAdjustBiDirTestPrint, "M D2 R E")
@@ -85,7 +85,7 @@ POCKETDECK_TEST_PRINT(CommandFunctionTestPrint, "F D1 R E")
 #undef POCKETDECK_TEST_PRINT
 
 void PrinterCtrlPlugin::CommandMediaSetupSetCutConfigTestCut(Node* node, Done done) {
-  if (mediaSetUp == 0) return returnError(std::move(done), ERR_UNSETUP);
+  if (mediaSetUp == 0) return returnError(node, std::move(done), ERR_UNSETUP);
   begin<int>(
       node, std::move(done),
       [this](Run<int>& r, const PanelLine& l1, const PanelLine& l2) {
@@ -106,7 +106,7 @@ void PrinterCtrlPlugin::CommandMediaSetupSetCutConfigTestCut(Node* node, Done do
 }
 
 void PrinterCtrlPlugin::CommandFunctionSheetCut(Node* node, Done done) {
-  if (mediaSetUp == 0) return returnError(std::move(done), ERR_UNSETUP);
+  if (mediaSetUp == 0) return returnError(node, std::move(done), ERR_UNSETUP);
   begin<int>(
       node, std::move(done),
       [this](Run<int>& r, const PanelLine& l1, const PanelLine& l2) {
@@ -123,8 +123,8 @@ void PrinterCtrlPlugin::CommandFunctionSheetCut(Node* node, Done done) {
       {}, "F D2 E"_keys.packets(keyConditions()));
 }
 
-void PrinterCtrlPlugin::CommandFunctionTestPrintState(Node*, Done done) {
-  engine::Stage::get().post(this, [this, done] {
+void PrinterCtrlPlugin::CommandFunctionTestPrintState(Node* node, Done done) {
+  engine::Stage::get().post(node, [this, done] {
     const PanelLines now = display_.current();
     const PanelLines before = display_.previous();
     const bool en = english();

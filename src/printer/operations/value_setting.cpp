@@ -144,7 +144,7 @@ void readValue(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Do
 
 void stepValue(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Done done,
                const ValueSetting& s, int target) {
-  if (!s.range.accepts(target, ctl)) return ctl.returnError(std::move(done), ERR_UNKNOWN);
+  if (!s.range.accepts(target, ctl)) return ctl.returnError(node, std::move(done), ERR_UNKNOWN);
   ctl.begin<int>(
       node, std::move(done),
       [&ctl, &s, target](Run<int>& r, const PanelLine& l1, const PanelLine& l2) {
