@@ -91,16 +91,16 @@ struct Table {
     return of(env).staticMethodId(cls, name, sig);
   }
   static void CallStaticVoidMethodV(JNIEnv* env, jclass cls, jmethodID id, va_list args) {
-    of(env).callStatic(cls, id, args, "CallStaticVoidMethodV");
+    of(env).callStatic(cls, id, args, "CallStaticVoidMethodV", 'V');
   }
   static jboolean CallStaticBooleanMethodV(JNIEnv* env, jclass cls, jmethodID id, va_list args) {
-    return of(env).callStatic(cls, id, args, "CallStaticBooleanMethodV").z;
+    return of(env).callStatic(cls, id, args, "CallStaticBooleanMethodV", 'Z').z;
   }
   static jint CallStaticIntMethodV(JNIEnv* env, jclass cls, jmethodID id, va_list args) {
-    return of(env).callStatic(cls, id, args, "CallStaticIntMethodV").i;
+    return of(env).callStatic(cls, id, args, "CallStaticIntMethodV", 'I').i;
   }
   static jobject CallStaticObjectMethodV(JNIEnv* env, jclass cls, jmethodID id, va_list args) {
-    return of(env).callStatic(cls, id, args, "CallStaticObjectMethodV").l;
+    return of(env).callStatic(cls, id, args, "CallStaticObjectMethodV", 'L').l;
   }
   static void DeleteLocalRef(JNIEnv* env, jobject ref) {
     Jvm& j = of(env);
@@ -339,7 +339,7 @@ jmethodID Jvm::staticMethodId(jclass cls, const char* name, const char* signatur
   return reinterpret_cast<jmethodID>(it->second.get());
 }
 
-jvalue Jvm::callStatic(jclass cls, jmethodID id, va_list args, const char* function) {
+jvalue Jvm::callStatic(jclass cls, jmethodID id, va_list args, const char* function, char returns) {
   jvalue result{};
   if (!enter(function)) return result;
   Object* o = deref(cls, function);
@@ -350,18 +350,19 @@ jvalue Jvm::callStatic(jclass cls, jmethodID id, va_list args, const char* funct
     violation(std::string(function) + " with a method id of another class");
     return result;
   }
+  char kind = returnType(m->signature);
+  if ((kind == '[' ? 'L' : kind) != returns) {
+    violation(std::string(function) + " for " + m->name + m->signature);
+    return result;
+  }
   Args values = readArgs(m->signature, args);
   ++m->calls;
   if (m->throws) {
     throwNew("java/lang/RuntimeException", m->name);
     return result;
   }
-  char kind = returnType(m->signature);
   jvalue r = m->method(values);
-  if (kind == 'V') return result;
-  if ((kind == 'L' || kind == '[') != (std::string_view(function) == "CallStaticObjectMethodV"))
-    violation(std::string(function) + " for " + m->name + m->signature);
-  return r;
+  return kind == 'V' ? result : r;
 }
 
 void Jvm::deleteLocal(jobject ref) {

@@ -80,7 +80,8 @@ class Jvm {
   void violation(std::string text) { violations_.push_back(std::move(text)); }
   jobject findClass(const char* name);
   jmethodID staticMethodId(jclass cls, const char* name, const char* signature);
-  jvalue callStatic(jclass cls, jmethodID id, va_list args, const char* function);
+  // `returns`: the kind the caller's Call function reads ('V', 'Z', 'I', 'L').
+  jvalue callStatic(jclass cls, jmethodID id, va_list args, const char* function, char returns);
   void deleteLocal(jobject ref);
   void throwNew(const std::string& className, const std::string& message);
   jbyte* pin(jbyteArray array);
