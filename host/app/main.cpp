@@ -13,14 +13,9 @@
 #include "engine/gles_renderer.h"
 #include "engine/stage.h"
 
-#if POCKETDECK_HOST_WITH_APP
 #include "app/builtin_printers.h"
 #include "app/desktop_java_host.h"
 #include "jvm/jvm.h"
-#else
-// Until the app's shell is linked in, a plain scene shows the engine and the indicator.
-#include "app/plain_app.h"
-#endif
 
 namespace {
 
@@ -71,7 +66,6 @@ int main(int argc, char** argv) {
   {
     engine::Stage stage;
     std::string error;
-#if POCKETDECK_HOST_WITH_APP
     host::BuiltinPrinters builtin;
     if (options.printers.empty() && !builtin.start(error)) return fail(error, 4);
     host::DesktopJavaHost javaHost(
@@ -79,9 +73,6 @@ int main(int argc, char** argv) {
     auto jvm = host::Jvm::start(javaHost, {}, error);
     if (!jvm) return fail(error, 4);
     std::unique_ptr<engine::Application> app = engine::makeApplication();
-#else
-    std::unique_ptr<engine::Application> app = host::makePlainApplication(options.tablet);
-#endif
     auto window =
         host::Window::open({"PocketDeck", options.tablet, options.width, options.height, offscreen},
                            app->glContextAttributes(), error);
