@@ -18,8 +18,18 @@ int powerOfTen(int digits) {
 int limitDigits(int digits) { return std::clamp(digits, 0, DecimalWheels::kMaxDigits); }
 
 std::string zeroPadded(int64_t value, int width) {
-  std::string text = std::to_string(value);
-  if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), '0');
+  std::string digits = std::to_string(value);
+  std::string text;
+  if (static_cast<int>(digits.size()) < width) text.assign(width - digits.size(), '0');
+  text.append(digits);
+  return text;
+}
+
+// Built by appending: GCC 12 warns falsely about `"-" + std::string`.
+std::string signedText(bool negative, int64_t magnitude) {
+  std::string text;
+  if (negative) text.push_back('-');
+  text.append(std::to_string(magnitude));
   return text;
 }
 
@@ -69,7 +79,7 @@ DecimalWheels::DecimalWheels(DecimalRange r)
 
 std::string DecimalWheels::wholeLabel(int row) const {
   const Whole& w = whole_[limitWhole(row)];
-  return (w.negative ? "-" : "") + std::to_string(w.magnitude);
+  return signedText(w.negative, w.magnitude);
 }
 
 std::string DecimalWheels::decimalLabel(int row) const {
@@ -134,8 +144,11 @@ std::string formatScaled(int scaled, int digits) {
   digits = limitDigits(digits);
   int scale = powerOfTen(digits);
   int64_t magnitude = std::llabs(static_cast<int64_t>(scaled));
-  std::string text = (scaled < 0 ? "-" : "") + std::to_string(magnitude / scale);
-  if (digits > 0) text += "." + zeroPadded(magnitude % scale, digits);
+  std::string text = signedText(scaled < 0, magnitude / scale);
+  if (digits > 0) {
+    text.push_back('.');
+    text.append(zeroPadded(magnitude % scale, digits));
+  }
   return text;
 }
 
