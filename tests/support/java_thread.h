@@ -18,7 +18,6 @@ class JavaThread {
   void after(double delay, std::function<void()> fn);
   // Runs everything due at `time`, including what the work itself queues for then.
   void runUntil(double time);
-  double now() const { return now_; }
   void clear() { queue_.clear(); }
 
  private:

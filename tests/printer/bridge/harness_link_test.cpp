@@ -44,6 +44,9 @@ TEST(HarnessLink, APrinterThatRefusesReportsAFailedConnection) {
   Listener listener;
   engine::Ref<BTLEPlugin> link = BTLEPlugin::create();
   link->SetDelegate(&listener);
+  h.java().bluetoothOn = false;
+  link->startDevice();
+  ASSERT_TRUE(h.runUntil([&] { return listener.saw(BleLinkStatus::kNotReady); }, 1));
   link->search();
   ASSERT_TRUE(h.runUntil([&] { return listener.saw(BleLinkStatus::kSearchDone); }, 1));
   h.printer().refuseConnections(true);
