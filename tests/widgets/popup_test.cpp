@@ -136,8 +136,9 @@ TEST_P(PopupPictures, EveryFormLooksRight) {
                                                    {}, "プリセット"));
   picture("popup_edit");
   press(edit, 100);
-  auto* image = show(PopupPlugin::createWithImage("Ink is running out.", scene, "OK", {},
-                                                  {"images/btn_01.png", "images/img_check.png"}));
+  auto* image = show(PopupPlugin::createWithImage(
+      "Ink is running out.", scene, "OK", {},
+      {"images/animation/animation_err_ink_0.png", "images/animation/animation_err_ink_1.png"}));
   picture("popup_image");
   press(image, 100);
 }
