@@ -64,11 +64,18 @@ void PrinterCtrlPlugin::Disconnect(std::function<void()> done) {
 void PrinterCtrlPlugin::callbackNotify(unsigned char* frame, unsigned int length) {
   if (!frame) return;
   std::vector<uint8_t> copy(frame, frame + length);
-  engine::Stage::get().post(this, [this, copy] { onFrame(copy); });
+  // Not a post bound to this node: that would make a weak handle here, off the engine thread.
+  std::weak_ptr<bool> alive = alive_;
+  engine::Stage::get().post([this, alive, copy] {
+    if (!alive.expired()) onFrame(copy);
+  });
 }
 
 void PrinterCtrlPlugin::callbackStatus(int status) {
-  engine::Stage::get().post(this, [this, status] { onStatus(status); });
+  std::weak_ptr<bool> alive = alive_;
+  engine::Stage::get().post([this, alive, status] {
+    if (!alive.expired()) onStatus(status);
+  });
 }
 
 void PrinterCtrlPlugin::onStatus(int status) { connection_.onStatus(status); }
