@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/device.h"
+#include "engine/files.h"
 #include "services/sqlite_statement.h"
 
 using services::SqliteStatement;
@@ -83,7 +84,7 @@ int DataCtrlDbModule::dbInitialize(const std::string& name) {
   logInfo("[DataCtrlDbModule::dbInitialize]");
   // A connection left open by an unfinished sequence would otherwise leak.
   if (gDb) dbFinalize();
-  std::string path = engine::device().writablePath() + name;
+  std::string path = engine::files::writablePath() + name;
   if (sqlite3_open_v2(path.c_str(), &gDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
       SQLITE_OK) {
     logDbError();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/device.h"
+#include "engine/files.h"
 
 namespace {
 
@@ -32,12 +33,12 @@ std::string withBlankLinesFilled(const std::string& text) {
 }  // namespace
 
 char* ResourceCtrlPlugin::readFile(const char* name) {
-  std::string path = name ? engine::device().assetPath(name) : std::string();
+  std::string path = name ? engine::files::fullPath(name) : std::string();
   if (path.empty()) {
     logLine("ResourceCtrlPlugin::readFile ERROR1");
     return nullptr;
   }
-  std::string text = engine::device().readFile(path).value_or(std::string());
+  std::string text = engine::files::read(path).value_or(std::string());
   if (text.empty()) {
     logLine("ResourceCtrlPlugin::readFile ERROR2");
     return nullptr;

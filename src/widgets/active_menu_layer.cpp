@@ -29,6 +29,7 @@ void ActiveMenuLayer::createLayer(const std::vector<_st_activemenu_list>& rows, 
   scroll->clipToBounds(true);
   addChild(scroll, 0, kScrollTag);
   createListArray(scroll, rows);
+  recordCount_ = static_cast<int>(rows_.size());
   scroll->setScrollSize({s.width, static_cast<float>(pitch_ * static_cast<int>(rows.size()))});
   scroll->scrollToPoint({0, 0});
   if (showArrow) showButtonArrowByIndex(0);
@@ -145,8 +146,8 @@ void ActiveMenuLayer::hideButtonArrow() { showButtonArrowByIndex(-1); }
 
 std::vector<bool> ActiveMenuLayer::getOpenSubItemList() const {
   std::vector<bool> flags;
-  for (size_t i = 0; i < rows_.size(); ++i) {
-    engine::Node* list = subList(static_cast<int>(i));
+  for (int i = 0; i < recordCount_; ++i) {
+    engine::Node* list = subList(i);
     flags.push_back(list && list->visible());
   }
   return flags;

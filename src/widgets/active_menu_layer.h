@@ -76,6 +76,7 @@ class ActiveMenuLayer : public engine::ColorLayer {
 
   engine::Node* owner_ = nullptr;
   std::vector<MainList> rows_;
+  int recordCount_ = 0;  // rows and filler; outlives the records, which go on leaving
   float scale_ = 1;
   int pitch_ = 246;
   int subHeight_ = 168;
