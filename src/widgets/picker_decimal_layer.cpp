@@ -76,9 +76,9 @@ int PickerDecimalLayer::getCurrentValueInt() const {
 void PickerDecimalLayer::checkValueRange() {
   int wholeRow = whole_->currentEntry(), decimalRow = decimal_->currentEntry();
   DecimalWheels::Rows inside = values_.rowsWithinRange(wholeRow, decimalRow);
-  if (inside.whole != wholeRow) whole_->moveByRows(inside.whole - wholeRow, kCheckSeconds, false);
+  if (inside.whole != wholeRow) whole_->moveByRows(inside.whole - wholeRow, kCheckSeconds);
   if (inside.decimal != decimalRow)
-    decimal_->moveByRows(inside.decimal - decimalRow, kCheckSeconds, false);
+    decimal_->moveByRows(inside.decimal - decimalRow, kCheckSeconds);
 }
 
 void PickerDecimalLayer::deliver() {

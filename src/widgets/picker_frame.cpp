@@ -19,11 +19,14 @@ constexpr float kCloseY = 792;
 }  // namespace
 
 PickerFrame::PickerFrame(engine::Node* owner, bool centred, engine::Size size)
-    : engine::ColorLayer(kit::kPickerDim, size), owner_(owner), centred_(centred), size_(size) {}
+    : engine::ColorLayer(kit::kPickerDim, size),
+      owner_(owner),
+      centred_(centred),
+      overlaySize_(size) {}
 
 bool PickerFrame::init() {
   if (!ColorLayer::init()) return false;
-  setSize(size_);
+  setSize(overlaySize_);
   listener_ = engine::TouchListener::create();
   listener_->swallows = true;
   listener_->onBegan = [](engine::Touch&) { return true; };
@@ -39,9 +42,9 @@ bool PickerFrame::init() {
   addCloseButton();
   addChild(drum_.get(), 0, kDrumTag);
   if (centred_) {
-    drum_->setPosition({size_.width / 2, size_.height / 2});
+    drum_->setPosition({overlaySize_.width / 2, overlaySize_.height / 2});
   } else {
-    drum_->setPosition({size_.width / 2, -d.height / 2});
+    drum_->setPosition({overlaySize_.width / 2, -d.height / 2});
     drum_->run(engine::actions::moveBy(kit::kSlideSeconds, {0, d.height}));
   }
   return true;

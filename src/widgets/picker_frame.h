@@ -31,7 +31,7 @@ class PickerFrame : public engine::ColorLayer {
 
   engine::Node* owner_;
   bool centred_;
-  engine::Size size_;
+  engine::Size overlaySize_;
   bool closing_ = false;
   engine::Ref<engine::Sprite> drum_;
   engine::Ref<engine::TouchListener> listener_;

@@ -63,15 +63,8 @@ void PickerWheel::moveToEntry(int entry, float seconds) {
                             })}));
 }
 
-void PickerWheel::moveByRows(int rows, float seconds, bool settle) {
-  namespace a = engine::actions;
-  engine::ColorLayer* content = getScrollLayer();
-  if (!settle) {
-    content->run(a::moveBy(seconds, {0, rows * kRow}));
-    return;
-  }
-  long row = std::lround(content->position().y / kRow);
-  moveToEntry(static_cast<int>(row) + rows, seconds);
+void PickerWheel::moveByRows(int rows, float seconds) {
+  getScrollLayer()->run(engine::actions::moveBy(seconds, {0, rows * kRow}));
 }
 
 void PickerWheel::cellDidScrollDone(bool, float) {

@@ -28,8 +28,8 @@ class PickerWheel : public ScrollLayer, public ScrollLayerDelegate {
   // The entry under the selection window now: the nearest row, limited to the entries.
   int currentEntry() const;
   void scrollToEntry(int entry);
-  // Moves the content by whole rows over `seconds`, then calls `onSettled` (when `settle`).
-  void moveByRows(int rows, float seconds, bool settle);
+  // Moves the content by whole rows over `seconds`.
+  void moveByRows(int rows, float seconds);
   std::function<void()> onSettled;
 
   void cellDidScroll(bool, float) override {}
