@@ -10,9 +10,12 @@ namespace printer {
 namespace {
 
 std::vector<uint8_t> text(int line, int column, std::string_view bytes) {
-  std::vector<uint8_t> f = {0x15, static_cast<uint8_t>(bytes.size() + 2),
-                            static_cast<uint8_t>(column), static_cast<uint8_t>(line)};
-  f.insert(f.end(), bytes.begin(), bytes.end());
+  std::vector<uint8_t> f(4 + bytes.size());
+  f[0] = 0x15;
+  f[1] = static_cast<uint8_t>(bytes.size() + 2);
+  f[2] = static_cast<uint8_t>(column);
+  f[3] = static_cast<uint8_t>(line);
+  std::copy(bytes.begin(), bytes.end(), f.begin() + 4);
   return f;
 }
 
