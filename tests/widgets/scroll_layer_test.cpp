@@ -76,6 +76,19 @@ TEST_F(ScrollFixture, DragFollowsTheFingerAndFitsBackAfterRelease) {
   EXPECT_NEAR(contentY(), 0, 0.5f);
 }
 
+TEST_F(ScrollFixture, WideContentMovesSidewaysAndFitsBackToItsEdges) {
+  scroll->setScrollSize({3 * 1080, 720});
+  drag(kInside, kInside + Vec2{-500, 0});
+  EXPECT_NEAR(scroll->getScrollLayer()->position().x, -500, 0.5f);
+  drag(kInside, kInside + Vec2{-2000, 0}, 20);  // past the last page
+  frames(2);
+  EXPECT_NEAR(scroll->getScrollLayer()->position().x, -2 * 1080, 0.5f);
+  drag(kInside, kInside + Vec2{3000, 0}, 20);  // past the first
+  frames(2);
+  EXPECT_NEAR(scroll->getScrollLayer()->position().x, 0, 0.5f);
+  EXPECT_EQ(contentY(), 0);
+}
+
 TEST_F(ScrollFixture, WithoutBoundingTheDragStopsAtTheEdgesAndRestsAtOnce) {
   scroll->enableToBoundingAnimation(false);
   drag(kInside, kInside + Vec2{0, -300});
