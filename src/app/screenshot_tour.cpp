@@ -67,6 +67,11 @@ bool openPage(int main, int sub) {
     engine::logf(engine::LogLevel::Warning, "screenshots", "no page (%d, %d)", main, sub);
     return false;
   }
+  // The shortcut panel of the stop before is closed, as a user would close it.
+  engine::Scene* scene = engine::Stage::get().runningScene();
+  if (scene && !scene->children().empty())
+    if (auto* screen = dynamic_cast<BaseLayer*>(scene->children().front().get()))
+      screen->closeShortcutLayer();
   BaseLayer::movePage(main, sub, nullptr);
   return settled();
 }

@@ -1,0 +1,113 @@
+// The status screen: low-ink warnings, an ink error drawn and cleared, the waste bottle and the
+// sheet length, in both layouts; and the ink tables it draws from.
+#include "app/ink_tables.h"
+#include "app/status_layer.h"
+#include "app_fixture.h"
+#include "engine/menu.h"
+#include "widgets/scroll_layer.h"
+
+namespace apptest {
+namespace {
+
+engine::Node* block(StatusLayer& s, int tag) {
+  auto* list = dynamic_cast<ScrollLayer*>(s.getChildByTag(StatusLayer::kListTag));
+  return list->getScrollLayer()->getChildByTag(tag);
+}
+engine::MenuItem* slot(StatusLayer& s, int i) {
+  engine::Node* menu =
+      block(s, StatusLayer::kInkBlockTag)->getChildByTag(StatusLayer::kSlotMenuTag + i);
+  return menu ? dynamic_cast<engine::MenuItem*>(menu->getChildByTag(StatusLayer::kSlotItemTag + i))
+              : nullptr;
+}
+float bar(StatusLayer& s, int i) { return slot(s, i)->children().at(1)->size().height; }
+
+class Status : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(a.connect());
+    if (!GetParam()) {
+      ASSERT_TRUE(a.tapKey("STRING_STATUS"));
+    }
+    ASSERT_TRUE(a.waitFor<StatusLayer>(20));
+    ASSERT_TRUE(a.h.runUntil([&] { return slot(*status(), 7) != nullptr; }, 30));
+    ASSERT_TRUE(a.quiet());
+  }
+  StatusLayer* status() { return a.find<StatusLayer>(); }
+  static sim::Config config() {
+    sim::Config c;
+    c.inkLevels = {10, 20, 80, 80, 80, 80, 80, 80};
+    c.wasteBottle = 80;
+    return c;
+  }
+  App a{options(GetParam(), {config()})};
+};
+
+TEST_P(Status, LowInkBlinksAndTellsItsColour) {
+  EXPECT_TRUE(slot(*status(), 0)->enabled()) << "10 % is low";
+  EXPECT_EQ(slot(*status(), 0)->children().size(), 3u) << "picture, bar, warning";
+  EXPECT_FALSE(slot(*status(), 1)->enabled()) << "20 % is not";
+  EXPECT_TRUE(a.h.findLabel("80%"));
+  a.tapNode(slot(*status(), 0));
+  EXPECT_TRUE(a.waitForText("YE" + a.text("STRING_ERR_INK"), 3));
+}
+
+TEST_P(Status, AnInkErrorEmptiesTheFlaggedSlotUntilItIsCleared) {
+  a.h.printer().raiseError(sim::ErrorScreen::InkSlotBlinking, "2");
+  ASSERT_TRUE(a.h.runUntil([&] { return bar(*status(), 1) == 0; }, 30)) << "slot 2 drawn empty";
+  EXPECT_TRUE(status()->inkErrorShown);
+  a.h.printer().clearError();
+  ASSERT_TRUE(a.h.runUntil([&] { return !status()->inkErrorShown; }, 30));
+  EXPECT_EQ(bar(*status(), 1), 50) << "the level read anew";
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, Status, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Tablet" : "Phone"; });
+
+TEST(InkTables, SlotsAndErrorNamesFollowTheInkSetAndTheSlotCount) {
+  using app::ink::errorName;
+  using app::ink::slotsFor;
+  struct Case {
+    int type, slots;
+    size_t entries;
+    const char* firstPicture;
+    std::vector<std::string> names;  // slots 1 to 4
+  };
+  const Case cases[] = {
+      {4, 8, 8, "images/img_status_ye.png", {"YE", "Lc", "CY", "Wh"}},
+      {3, 4, 8, "images/img_status_ye.png", {"YE", "Lc", "CY", "MG"}},
+      {2, 4, 4, "images/img_status_cy_4c.png", {"CY", "MG", "YE", "BK"}},
+      // The names follow the slots shown, which for ink 9 on four slots start with yellow.
+      {9, 4, 4, "images/img_status_ye_4c.png", {"YE", "MG", "CY", "BK"}},
+      {9, 8, 8, "images/img_status_ye.png", {"YE", "YE", "MG", "MG"}},
+      {7, 8, 8, "images/img_status_or.png", {"??", "??", "??", "??"}},
+      {13, 8, 8, "images/img_status_cc.png", {"CC", "MG", "CY", "LK"}},
+      {0, 8, 8, "images/img_status_na.png", {"??", "??", "??", "??"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "ink " << c.type << " on " << c.slots << " slots");
+    auto row = slotsFor(c.type, c.slots);
+    ASSERT_EQ(row.size(), c.entries);
+    EXPECT_EQ(row.front().picture, c.firstPicture);
+    EXPECT_EQ(row.back().bar, (engine::Color4B{0, 0, 0, 255})) << "the last slot is black";
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(errorName(c.type, c.slots, i), c.names[i]);
+  }
+  EXPECT_EQ(errorName(9, 4, 5), "") << "no slot 6 on a 4-slot printer";
+  EXPECT_EQ(errorName(4, 8, 8), "");
+}
+
+TEST(StatusValues, AFailedWasteReadShowsNoLevel) {
+  App a(options(false));
+  ASSERT_TRUE(a.connect());
+  ASSERT_TRUE(a.tapKey("STRING_STATUS"));
+  ASSERT_TRUE(a.waitFor<StatusLayer>(20));
+  ASSERT_TRUE(a.quiet());
+  StatusLayer* s = a.find<StatusLayer>();
+  engine::Node* waste = block(*s, StatusLayer::kWasteBlockTag);
+  waste->removeAllChildren();
+  s->showInkDischarged(-1);
+  EXPECT_TRUE(a.h.findLabel("---"));
+  EXPECT_FALSE(a.h.findLabel("0%"));
+}
+
+}  // namespace
+}  // namespace apptest
