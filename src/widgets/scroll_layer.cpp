@@ -225,18 +225,17 @@ void ScrollLayer::tell(const std::vector<Entry>& list, bool done, bool tapped, f
 
 void ScrollLayer::sendScrollbyDelegaete(bool done) {
   engine::Ref<ScrollLayer> keep(this);
-  bool tapped = touchState_ == 1;
   float y = lastTouch_.y;
   if (!oneShot_.empty()) {
     // Taken first: a delegate may register again for the next touch while it is told.
     std::vector<Entry> once = std::move(oneShot_);
     oneShot_.clear();
-    tell(once, done, tapped, y);
+    tell(once, done, touchState_ == 1, y);
     touchState_ = 0;
   }
   if (!permanent_.empty()) {
     std::vector<Entry> all = permanent_;
-    tell(all, done, tapped, y);
+    tell(all, done, touchState_ == 1, y);
     touchState_ = 0;
   }
 }
