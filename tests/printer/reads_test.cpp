@@ -114,6 +114,16 @@ TEST_P(Reads, FunctionKeysDrainVolumeAndHeadHeight) {
   EXPECT_EQ(std::count(polls.begin(), polls.end(), 12), 1);
   EXPECT_EQ(rig->printer().value("MENU/HEAD HEIGHT"), 0);
   EXPECT_TRUE(c.IsTopMessage(c.display().current().line1));
+
+  // Someone leaves the screen on the printer itself: 11 once, then back to the top.
+  EXPECT_EQ(rig->result([&](auto d) { c.CommandMediaSetupGetHeadHeight(n, d); }), 0);
+  polls.clear();
+  c.CommandMediaSetupGetHeadHeightPoll(n, [&](int v) { polls.push_back(v); });
+  rig->h.advance(1);
+  c.CommandLeft(n);
+  ASSERT_TRUE(rig->h.runUntil([&] { return !polls.empty() && polls.back() == 12; }, 10))
+      << ::testing::PrintToString(polls);
+  EXPECT_EQ(std::count(polls.begin(), polls.end(), 11), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Printers, Reads, ::testing::ValuesIn(printerKinds()),
