@@ -318,7 +318,6 @@ class PrinterCtrlPlugin : public engine::Node {
                                    bool quick);
   void initializeWithNewOptionMenu(Run<int>& run, const PanelLine& l1, const PanelLine& l2,
                                    bool quick);
-  void readInkLevels(Node* node, DoneVector done);
 
   std::unique_ptr<PanelLink> link_;
   PanelDisplay display_;
