@@ -1,0 +1,178 @@
+// The real window on a virtual X display: its size on the desktop, and the mouse, the keyboard
+// and minimising as the running app sees them.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/runner.h"
+#include "app/window.h"
+#include "engine/edit_box.h"
+#include "engine/gles_renderer.h"
+#include "engine/menu.h"
+#include "engine/sprite.h"
+#include "engine/stage.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kDesktopW = 1600, kDesktopH = 1200;
+
+// An Xvfb server of the test's own, on a display number it picks itself.
+class VirtualDisplay {
+ public:
+  VirtualDisplay() {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(fds[0]);
+      std::string fd = std::to_string(fds[1]);
+      std::string screen = std::to_string(kDesktopW) + "x" + std::to_string(kDesktopH) + "x24";
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
+             "tcp", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(fds[1]);
+    char number[16] = {};
+    ssize_t n = read(fds[0], number, sizeof number - 1);
+    close(fds[0]);
+    if (n > 0) display_ = ":" + std::string(number, strcspn(number, "\n"));
+  }
+  ~VirtualDisplay() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  const std::string& name() const { return display_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string display_;
+};
+
+struct Probe : Application {
+  std::vector<std::string>* log;
+  bool launched() override { return true; }
+  void enteredBackground() override { log->push_back("background"); }
+  void enteredForeground() override { log->push_back("foreground"); }
+};
+
+struct Returned : EditBoxDelegate {
+  std::vector<std::string>* log;
+  void returned(EditBox* box) override { log->push_back("return " + box->text()); }
+};
+
+void push(SDL_Event e) { SDL_PushEvent(&e); }
+
+void click(SDL_Window* w, int x, int y) {
+  SDL_Event e{};
+  e.button.windowID = SDL_GetWindowID(w);
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = x;
+  e.button.y = y;
+  e.type = SDL_MOUSEBUTTONDOWN;
+  push(e);
+  e.type = SDL_MOUSEBUTTONUP;
+  push(e);
+}
+
+void windowEvent(SDL_Window* w, Uint8 what) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.windowID = SDL_GetWindowID(w);
+  e.window.event = what;
+  push(e);
+}
+
+TEST(DesktopWindow, FitsTheDesktopAndTheMouseKeyboardAndMinimisingReachTheApp) {
+  VirtualDisplay display;
+  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+  setenv("DISPLAY", display.name().c_str(), 1);
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  {
+    host::DeviceSettings settings;
+    host::DesktopDevice device(settings);
+    setDevice(&device);
+    std::string error;
+    auto window = host::Window::open({"test", false, 0, 0, false}, {}, error);
+    ASSERT_TRUE(window) << error;
+    // The phone's shape, as large as the usable desktop allows.
+    Size px = window->drawableSize();
+    EXPECT_NEAR(px.width / px.height, 1080.f / 1920, 0.01);
+    EXPECT_GT(px.height, kDesktopH * 0.8f);
+    EXPECT_LE(px.height, kDesktopH);
+
+    std::vector<std::string> log;
+    {
+      Stage stage;
+      auto renderer = GlesRenderer::create();
+      ASSERT_TRUE(renderer);
+      auto view = std::make_unique<View>();
+      view->setFrameSize(px);
+      view->setDesignResolution({1080, 1920});
+      stage.setView(std::move(view));
+      stage.setRenderer(renderer.get());
+      Probe app;
+      app.log = &log;
+      Returned delegate;
+      delegate.log = &log;
+
+      Scene* scene = Scene::create();
+      auto* button = SpriteItem::create(Sprite::createSolid({200, 200}, {}), nullptr, nullptr,
+                                        [&](Object*) { log.push_back("tapped"); });
+      scene->addChild(Menu::create({button}));  // at the window's centre
+      EditBox* box = EditBox::create({600, 100});
+      box->setText("ZQ");
+      box->setDelegate(&delegate);
+      box->setPosition({540, 1600});  // a sixth of the way down
+      scene->addChild(box);
+      stage.replaceScene(scene);
+
+      // Each step waits for the frames before it, as a user's hand would.
+      SDL_Window* w = window->sdl();
+      int ww = 0, wh = 0;
+      SDL_GetWindowSize(w, &ww, &wh);
+      scene->scheduleOnce(
+          "tap", [=] { click(w, ww / 2, wh / 2); }, 0);
+      scene->scheduleOnce(
+          "edit", [=] { click(w, ww / 2, wh / 6); }, 0.2f);
+      scene->scheduleOnce(
+          "type",
+          [] {
+            SDL_Event e{};
+            e.type = SDL_TEXTINPUT;
+            std::strcpy(e.text.text, "-810");
+            push(e);
+            e = {};
+            e.type = SDL_KEYDOWN;
+            e.key.keysym.sym = SDLK_RETURN;
+            push(e);
+          },
+          0.4f);
+      scene->scheduleOnce(
+          "minimise", [=] { windowEvent(w, SDL_WINDOWEVENT_MINIMIZED); }, 0.6f);
+      scene->scheduleOnce(
+          "restore", [=] { windowEvent(w, SDL_WINDOWEVENT_RESTORED); }, 0.7f);
+      scene->scheduleOnce(
+          "quit", [] { push(SDL_Event{.type = SDL_QUIT}); }, 0.9f);
+      EXPECT_EQ(host::runWindow(*window, app, device), 0);
+      box->setDelegate(nullptr);
+      stage.setRenderer(nullptr);
+    }
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"tapped", "return ZQ-810", "background", "foreground"}));
+    window.reset();
+    setDevice(nullptr);
+  }
+}
+
+}  // namespace
