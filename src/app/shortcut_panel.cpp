@@ -244,7 +244,8 @@ void ShortcutPanel::confirm(const char* message, std::function<void()> act) {
   screen_.showPopup(
       app::text(message), &screen_, app::text("STRING_POPUP_LAYER_BASE_BTN4"), {},
       app::text("STRING_POPUP_LAYER_BASE_BTN1"),
-      [act](engine::Object*) {
+      [act, screen = engine::Weak<BaseLayer>(&screen_)](engine::Object*) {
+        if (!screen) return;
         BaseLayer::showIndicator(app::text("STRING_LAYER_BASE_INDICATOR_MSG"));
         act();
       },

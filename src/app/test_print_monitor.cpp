@@ -34,14 +34,21 @@ bool stopsMonitor(int state) {
 std::string text(const char* key) { return app::text(key); }
 }  // namespace
 
+BaseLayer::Callback TestPrintMonitor::guard(std::function<void(TestPrintMonitor&)> fn) {
+  engine::Weak<BaseLayer> screen(&screen_);
+  return [screen, fn](engine::Object*) {
+    if (screen) fn(screen->testPrintMonitor());
+  };
+}
+
 void TestPrintMonitor::showProgress() {
   BaseLayer::hideIndicator();
   hide();
   screen_.showPopup(
       text("STRING_POPUP_LAYER_BASE_MSG10"), &screen_, text("STRING_POPUP_LAYER_BASE_BTN12"),
-      [this](engine::Object*) { afterClose(&TestPrintMonitor::showPowerConfirmation); },
+      guard([](TestPrintMonitor& m) { m.afterClose(&TestPrintMonitor::showPowerConfirmation); }),
       text("STRING_POPUP_LAYER_BASE_BTN11"),
-      [this](engine::Object*) { afterClose(&TestPrintMonitor::showPauseConfirmation); },
+      guard([](TestPrintMonitor& m) { m.afterClose(&TestPrintMonitor::showPauseConfirmation); }),
       BaseLayer::kTestPrintPopupTag, false);
 }
 
@@ -49,14 +56,14 @@ void TestPrintMonitor::showPauseConfirmation() {
   hide();
   screen_.showPopup(
       text("STRING_POPUP_LAYER_BASE_MSG11"), &screen_, text("STRING_POPUP_LAYER_BASE_BTN2"),
-      [this](engine::Object*) { afterClose(&TestPrintMonitor::showProgress); },
-      text("STRING_POPUP_LAYER_BASE_BTN3"),
-      [this](engine::Object*) {
+      guard([](TestPrintMonitor& m) { m.afterClose(&TestPrintMonitor::showProgress); }),
+      text("STRING_POPUP_LAYER_BASE_BTN3"), guard([](TestPrintMonitor& m) {
+        BaseLayer& screen_ = m.screen_;
         indicator();
         screen_.testPrintPausePending = true;
         engine::Stage::get().post(&screen_,
-                                  [this] { BaseLayer::printerCtrl()->CommandPause(&screen_); });
-      },
+                                  [&screen_] { BaseLayer::printerCtrl()->CommandPause(&screen_); });
+      }),
       BaseLayer::kTestPrintPopupTag, false);
 }
 
@@ -64,12 +71,11 @@ void TestPrintMonitor::showPowerConfirmation() {
   hide();
   screen_.showPopup(
       text("STRING_POPUP_LAYER_BASE_MSG12"), &screen_, text("STRING_POPUP_LAYER_BASE_BTN2"),
-      [this](engine::Object*) { afterClose(&TestPrintMonitor::showProgress); },
-      text("STRING_POPUP_LAYER_BASE_BTN3"),
-      [this](engine::Object*) {
-        screen_.testPrintMonitorActive = false;
-        engine::Stage::get().post(&screen_, [this] { powerOff(); });
-      },
+      guard([](TestPrintMonitor& m) { m.afterClose(&TestPrintMonitor::showProgress); }),
+      text("STRING_POPUP_LAYER_BASE_BTN3"), guard([](TestPrintMonitor& m) {
+        m.screen_.testPrintMonitorActive = false;
+        engine::Stage::get().post(&m.screen_, [&m] { m.powerOff(); });
+      }),
       BaseLayer::kTestPrintPopupTag, false);
 }
 
@@ -203,37 +209,37 @@ void TestPrintMonitor::onPausePrompt(const std::string& eventName) {
   engine::Stage& stage = engine::Stage::get();
   screen_.showPopup(
       app::ErrorPopups::message(kPaused), &screen_, text("STRING_POPUP_LAYER_BASE_BTN4"),
-      [this, ctl, &stage, eventName](engine::Object*) {
+      guard([ctl, &stage, eventName](TestPrintMonitor& m) {
         BaseLayer::mIsErrorPopup = false;
         indicator();
-        stage.post(&screen_, [this, ctl, eventName] {
-          ctl->CommandLongPressPause(&screen_);
-          screen_.run(engine::actions::sequence({engine::actions::delay(kLongPressSeconds),
-                                                 engine::actions::call([this, ctl, eventName] {
-                                                   ctl->CommandLongPressRelease(&screen_);
-                                                   start(eventName);
-                                                 })}));
+        stage.post(&m.screen_, [&m, ctl, eventName] {
+          ctl->CommandLongPressPause(&m.screen_);
+          m.screen_.run(engine::actions::sequence({engine::actions::delay(kLongPressSeconds),
+                                                   engine::actions::call([&m, ctl, eventName] {
+                                                     ctl->CommandLongPressRelease(&m.screen_);
+                                                     m.start(eventName);
+                                                   })}));
         });
-      },
-      text("STRING_POPUP_LAYER_BASE_BTN5"),
-      [this, ctl, &stage, eventName](engine::Object*) {
+      }),
+      text("STRING_POPUP_LAYER_BASE_BTN5"), guard([ctl, &stage, eventName](TestPrintMonitor& m) {
         BaseLayer::mIsErrorPopup = false;
-        stage.post(&screen_, [this, ctl, &stage, eventName] {
+        stage.post(&m.screen_, [&m, ctl, &stage, eventName] {
+          BaseLayer& screen_ = m.screen_;
           indicator();
-          ctl->CommandPauseContinue(&screen_, [this, &stage, eventName](int code) {
+          ctl->CommandPauseContinue(&screen_, [&m, &stage, eventName](int code) {
             BaseLayer::hideIndicator();
             if (code != 0) {
-              screen_.showErrorPopup(code, true);
+              m.screen_.showErrorPopup(code, true);
               return;
             }
-            stage.post(&screen_, [this, eventName] {
+            stage.post(&m.screen_, [&m, eventName] {
               BaseLayer::mLastErrorPopupCode = 0;
-              showProgress();
-              start(eventName);
+              m.showProgress();
+              m.start(eventName);
             });
           });
         });
-      },
+      }),
       -1, true);
   BaseLayer::mIsErrorPopup = true;
   BaseLayer::mLastErrorPopupCode = kPaused;

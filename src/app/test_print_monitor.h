@@ -7,7 +7,10 @@
 // it. Thread: engine thread only.
 #pragma once
 
+#include <functional>
 #include <string>
+
+#include "engine/object.h"
 
 class BaseLayer;
 
@@ -31,6 +34,9 @@ class TestPrintMonitor {
   // Shows the indicator, waits for the closing popup to leave, then runs `fn`.
   void afterClose(void (TestPrintMonitor::*next)());
   void powerOff();
+  // A popup button's call-back that runs `fn` only while the screen exists; a popup may stay on
+  // a parent that outlives its screen.
+  std::function<void(engine::Object*)> guard(std::function<void(TestPrintMonitor&)> fn);
 
   BaseLayer& screen_;
 };
