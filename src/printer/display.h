@@ -34,9 +34,9 @@ class PanelDisplay {
 
   const PanelLines& current() const { return current_; }
   const PanelLines& previous() const { return previous_; }
-  const PanelLines& incoming() const { return incoming_; }
   // The glyph slot that last carried bar pattern j (j + 1 of 5 columns filled), or kNoSlot.
   uint8_t barGlyphSlot(int pattern) const { return barGlyphSlot_[pattern]; }
+  // The shape of custom glyph `slot`, one byte a row.
   const std::array<uint8_t, 8>& glyph(int slot) const { return glyphTable_[slot]; }
 
  private:

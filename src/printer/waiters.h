@@ -57,7 +57,6 @@ class Waiters {
   // The node's waiter: its first armed one, else its first one, else null.
   std::shared_ptr<Waiter> of(engine::Node* node) const;
   bool empty() const { return list_.empty(); }
-  size_t size() const { return list_.size(); }
 
   static void startTimer(Waiter& w);
   static void stopTimer(Waiter& w);

@@ -70,6 +70,7 @@ TEST(PanelFrames, BarGlyphsRememberTheirLatestSlot) {
   feed(d, {0x05, 0, 1, 0x1C, 0x1C, 0x1C, 0x1C, 0x1C, 0x1C, 0x1C, 0x1C});  // no bar
   EXPECT_EQ(d.barGlyphSlot(2), 6);
   EXPECT_EQ(d.barGlyphSlot(0), PanelDisplay::kNoSlot);
+  EXPECT_EQ(d.glyph(1), (std::array<uint8_t, 8>{0x1C, 0x1C, 0x1C, 0x1C, 0x1C, 0x1C, 0x1C, 0x1C}));
 }
 
 TEST(KeyPaths, CountsConditionsAndTheAutomaticPinch) {

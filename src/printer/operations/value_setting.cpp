@@ -119,7 +119,6 @@ template <int D>
 int decimalAt(const PanelLine& l2, int col, const PrinterCtrlPlugin&) {
   return parsePanelNumber(l2.data() + col, kLineWidth - col, D);
 }
-template int decimalAt<1>(const PanelLine&, int, const PrinterCtrlPlugin&);
 template int decimalAt<2>(const PanelLine&, int, const PrinterCtrlPlugin&);
 template int decimalAt<3>(const PanelLine&, int, const PrinterCtrlPlugin&);
 
