@@ -1,0 +1,136 @@
+// The whole app through the harness with the cleaning and maintenance pages in its page table,
+// connected to one stand-in printer, driven by taps on what the user sees.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/base_layer.h"
+#include "app/page_table.h"
+#include "app/printer_remote_app.h"
+#include "app/status_layer.h"
+#include "app/texts.h"
+#include "screens/maintenance/maintenance_scenes.h"
+#include "screens/maintenance/procedure_layer.h"
+#include "support/harness.h"
+#include "widgets/page_layer.h"
+#include "widgets/scroll_layer.h"
+
+namespace mnt {
+
+inline harness::Options options(bool tablet, sim::Config printer = {}) {
+  harness::Options o;
+  o.tablet = tablet;
+  o.printers = {printer};
+  return o;
+}
+
+class Rig {
+ public:
+  explicit Rig(harness::Options o) : h(std::move(o)) {}
+
+  static std::string text(const char* key) { return app::text(key); }
+  PrinterCtrlPlugin& ctl() { return *app->getPrinterCtrl(); }
+  sim::Printer& printer() { return h.printer(); }
+  bool locked() const { return app->getPageMoveLocked(); }
+  bool indicator() { return h.java().indicator.shown; }
+
+  // Launches, connects to the printer and waits for the main menu to settle.
+  bool connect() {
+    PageTable pages;
+    StatusLayer::addPages(pages);
+    CleaningScene::addPages(pages);
+    MaintenanceScene::addPages(pages);
+    auto made = std::make_unique<PrinterRemoteApp>(std::move(pages));
+    app = made.get();
+    h.launch(std::move(made));
+    const std::string key = printer().scanKey();
+    if (!h.runUntil([&] { return h.findLabel(key); }, 15)) return false;
+    h.advance(0.1);
+    h.tapLabel(key);
+    bool up = h.runUntil(
+        [&] {
+          engine::Scene* s = h.stage().runningScene();
+          return s && !h.stage().inTransition() && !s->children().empty() &&
+                 dynamic_cast<BaseLayer*>(s->children().front().get()) && !indicator();
+        },
+        30);
+    h.advance(1);
+    return up;
+  }
+
+  template <class T>
+  T* find(engine::Node* from = nullptr) {
+    if (!from) from = h.stage().runningScene();
+    if (!from) return nullptr;
+    if (auto* t = dynamic_cast<T*>(from)) return t;
+    for (auto& c : from->children())
+      if (T* t = find<T>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  T* waitFor(double seconds = 10) {
+    h.runUntil([&] { return find<T>() != nullptr && !h.stage().inTransition(); }, seconds);
+    return find<T>();
+  }
+  bool waitForText(const std::string& s, double seconds = 10) {
+    return h.runUntil([&] { return h.findLabel(s) != nullptr; }, seconds);
+  }
+  bool tapText(const std::string& s, double seconds = 10) {
+    if (!waitForText(s, seconds)) return false;
+    h.advance(0.1);
+    return h.tapLabel(s);
+  }
+  bool tapKey(const char* key, double seconds = 10) { return tapText(text(key), seconds); }
+
+  // Opens a page from the main menu: its group's row, then the page's own row. On a tablet the
+  // menu stays beside the pane.
+  bool open(const char* group, const char* page) { return tapKey(group) && tapKey(page); }
+
+  // The page the procedure shows (or slides in).
+  PageLayer* page(ProcedureLayer& screen) {
+    engine::Node* container = screen.getChildByTag(ProcedureLayer::kContainerTag);
+    return container ? dynamic_cast<PageLayer*>(container->getChildByTag(screen.currentPageTag))
+                     : nullptr;
+  }
+  // Taps the first button of a page, scrolled into view when it lies below the fold.
+  bool tapButton(PageLayer* page) {
+    if (!page) return false;
+    for (int i = 0; const PageLayer::StoreData* item = page->store(i); ++i) {
+      if (item->type != PageLayer::kButton) continue;
+      engine::Node* menu = page->getMainItemNode(i);
+      if (!menu || menu->children().empty()) return false;
+      engine::Node* button = menu->children().front().get();
+      engine::Rect view = page->scrollLayer()->absoluteBoundingBox();
+      if (centre(button).y < view.origin.y + 100) {
+        ScrollLayer* scroll = page->scrollLayer();
+        float by = view.origin.y + 300 - centre(button).y;
+        scroll->scrollToPoint({0, scroll->getScrollLayer()->position().y + by});
+        h.advance(0.1);
+      }
+      h.tap(centre(button));
+      return true;
+    }
+    return false;
+  }
+  static engine::Vec2 centre(engine::Node* n) {
+    engine::Rect r = n->worldBox();
+    return {r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2};
+  }
+  // Waits until the procedure stands on the page tagged `tag` with nothing running.
+  bool settleOn(ProcedureLayer& screen, int tag, double seconds = 30) {
+    return h.runUntil(
+        [&] {
+          return screen.currentPageTag == tag && !screen.stepRunning() && !indicator() &&
+                 screen.runningActions() == 0 && page(screen) &&
+                 page(screen)->runningActions() == 0 && page(screen)->position().x == 0;
+        },
+        seconds);
+  }
+
+  harness::Harness h;
+  PrinterRemoteApp* app = nullptr;
+};
+
+}  // namespace mnt
