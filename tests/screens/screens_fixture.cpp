@@ -107,6 +107,16 @@ void Screens::scrollPageTo(engine::Node* node) {
   }
 }
 
+void Screens::scrollToEnd() {
+  auto* s = dynamic_cast<ValueScreen*>(screen());
+  if (!s || !s->page()) return;
+  for (int i = 0; i < 8; ++i) {
+    engine::Vec2 mid = centre(s->page());
+    drag(mid, mid + engine::Vec2{0, 700});
+    h.advance(1.5);
+  }
+}
+
 bool Screens::tapButton(int n) {
   int i = itemIndex(PageLayer::kButton, n);
   if (i < 0) return false;

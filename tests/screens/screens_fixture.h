@@ -48,6 +48,8 @@ class Screens : public apptest::App {
   std::string fieldText(int n);
   // Brings a point of the page into view by dragging the page's scroll container.
   void scrollPageTo(engine::Node* node);
+  // Drags the page up until its end is in view.
+  void scrollToEnd();
 
   // --- touches ---
   void drag(engine::Vec2 from, engine::Vec2 to, int steps = 12);

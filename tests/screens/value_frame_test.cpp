@@ -1,0 +1,75 @@
+// What the frame of the value screens does apart from the main road: a failed write is tried
+// again, an answer that cuts an operation short is neither a value nor a success, and a screen
+// that has gone is touched by nothing that comes after it.
+#include "app/top_scene.h"
+#include "screens/settings/settings_sleep_setting_layer.h"
+#include "screens_fixture.h"
+
+namespace screentest {
+namespace {
+
+constexpr const char* kPrintHeater = "FUNCTION/HEATER CONFIG/PRINT";
+
+bool errorShown(Screens& s, int code) {
+  return s.h.runUntil(
+      [&] { return BaseLayer::mIsErrorPopup && BaseLayer::mLastErrorPopupCode == code; }, 15);
+}
+
+TEST(ValueFrame, AFailedWriteIsSentAgainByTheNextSave) {
+  Screens s(false, metricTwoHeads());
+  ASSERT_TRUE(s.connect());
+  s.h.printer().setValue(kPrintHeater, 35);
+  ASSERT_NE(s.open("STRING_MEDIA_SETTINGS", "STRING_HEATER_SETTINGS"), nullptr);
+  ASSERT_TRUE(s.pick(0, 3));  // 35 to 38 °C
+  s.h.printer().setSilent(true);
+  ASSERT_TRUE(s.save());
+  ASSERT_TRUE(errorShown(s, printer::ERR_UNKNOWN));
+  s.h.printer().setSilent(false);
+  ASSERT_TRUE(s.tapKey("STRING_POPUP_LAYER_BASE_BTN1"));
+  EXPECT_EQ(s.h.printer().value(kPrintHeater), 35);
+  // The panel falls back from the menu the write left it in.
+  s.h.advance(65);
+
+  ASSERT_TRUE(s.save());
+  ASSERT_TRUE(s.quiet(30));
+  EXPECT_EQ(s.h.printer().value(kPrintHeater), 38) << "the same choice is sent again";
+  EXPECT_FALSE(BaseLayer::mIsErrorPopup);
+}
+
+TEST(ValueFrame, AReadCutShortByTheAnswerToAnErrorBuildsNoPage) {
+  Screens s(false, metricTwoHeads());
+  ASSERT_TRUE(s.connect());
+  ASSERT_TRUE(s.tapKey("STRING_MEDIA_SETTINGS"));
+  s.h.advance(1);
+  // The printer stops at a prompt while the screen reads; a slow link leaves time for it.
+  s.h.printer().setLinkDelay(0.3);
+  ASSERT_TRUE(s.tapKey("STRING_HEATER_SETTINGS"));
+  s.h.advance(2);
+  s.h.printer().raiseError(sim::ErrorScreen::PressEnter);
+  ASSERT_TRUE(errorShown(s, printer::ERR_PRESSENTER));
+  auto* screen = dynamic_cast<ValueScreen*>(s.screen());
+  ASSERT_NE(screen, nullptr);
+  // What an answer that ends the waiting operation does.
+  s.ctl().setInterruptResult(screen, true);
+  s.h.advance(10);
+  EXPECT_EQ(screen->page(), nullptr) << "a cut-short 0 is not the heater's OFF";
+  EXPECT_FALSE(s.indicatorShown());
+}
+
+TEST(ValueFrame, AWriteThatEndsAfterTheScreenHasGoneTouchesNothing) {
+  Screens s(false, metricTwoHeads());
+  ASSERT_TRUE(s.connect());
+  ASSERT_NE(s.open("STRING_OTHER_SETTINGS", "STRING_SLEEP_SETTING"), nullptr);
+  ASSERT_TRUE(s.pick(0, 1));
+  s.h.printer().setSilent(true);
+  ASSERT_TRUE(s.save());
+  BaseLayer::movePage(7, 0, nullptr);
+  ASSERT_TRUE(s.waitFor<TopScene>(5));
+  s.h.printer().setSilent(false);
+  s.h.advance(10);
+  EXPECT_FALSE(BaseLayer::mIsErrorPopup) << "no popup from the gone screen's time-out";
+  EXPECT_NE(s.find<TopScene>(), nullptr);
+}
+
+}  // namespace
+}  // namespace screentest
