@@ -141,3 +141,23 @@ TEST(Latency, AnsweringKeysLeaveWithinTwoFrames) {
 
 }  // namespace
 }  // namespace printer_test
+
+namespace printer_test {
+namespace {
+
+TEST(Power, ConfigurationChangeToJapanese) {
+  Rig rig(kindConfig("ZR-710", sim::Language::English, false, true, true, false));
+  ASSERT_TRUE(rig.initialize());
+  C& c = *rig.ctl;
+  engine::Node* n = rig.screen.get();
+  const std::vector<int> wanted = {1, 0, 0};
+  ASSERT_EQ(rig.result([&](auto d) { c.CommandSettingSetConfiguration(n, d, wanted); }, 130), 0);
+  ASSERT_EQ(rig.result([&](auto d) { c.CommandSettingSetConfigurationStep1(n, d); }, 130), 0);
+  ASSERT_EQ(rig.result([&](auto d) { c.CommandSettingSetConfigurationStep2(n, d); }, 60), 0);
+  rig.settle();
+  ASSERT_EQ(rig.result([&](auto d) { c.CommandInitialize(n, d, false); }, 60), 0);
+  EXPECT_EQ(c.configuration, wanted);
+}
+
+}  // namespace
+}  // namespace printer_test
