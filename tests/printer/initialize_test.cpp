@@ -45,3 +45,34 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace printer_test
+
+namespace printer_test {
+namespace {
+
+TEST(QuickInitialisation, CompletesFromTheTopScreenAndGivesUpInsideAMenu) {
+  Rig rig;
+  ASSERT_TRUE(rig.connect());
+  auto& c = *rig.ctl;
+  EXPECT_EQ(rig.result([&](auto d) { c.CommandInitialize(rig.screen.get(), d, true); }, 60), 0);
+  EXPECT_TRUE(c.initialized);
+
+  c.CommandResetVariable();
+  c.CommandMenu(rig.screen.get());
+  rig.h.advance(1);
+  EXPECT_EQ(rig.result([&](auto d) { c.CommandInitialize(rig.screen.get(), d, true); }), 0);
+  EXPECT_FALSE(c.initialized);
+  EXPECT_EQ(c.configuration, (std::vector<int>{-1, -1, -1}));
+  EXPECT_EQ(rig.result([&](auto d) { c.CommandGetIsInitialize(rig.screen.get(), d); }), 0);
+  EXPECT_TRUE(c.checkCompatibility()) << "an uninitialised printer blocks no screen";
+}
+
+TEST(QuickInitialisation, AModelOutsideTheSupportedListIsNotCompatible) {
+  sim::Config config;
+  config.model = "ZQ2-810";
+  Rig rig(config);
+  ASSERT_TRUE(rig.initialize());
+  EXPECT_FALSE(rig.ctl->checkCompatibility());
+}
+
+}  // namespace
+}  // namespace printer_test
