@@ -97,7 +97,7 @@ int halfStepAt(const PanelLine& l2, int col, const PrinterCtrlPlugin& ctl);
 // The number over the rest of the line, with `D` decimals.
 template <int D>
 int decimalAt(const PanelLine& l2, int col, const PrinterCtrlPlugin&);
-// Digits of the line as a temperature step of the panel's unit.
+// The lowest temperature above OFF and one step, in the panel's unit (Celsius while unknown).
 int temperatureBase(const PrinterCtrlPlugin& ctl);
 int temperatureStep(const PrinterCtrlPlugin& ctl);
 
