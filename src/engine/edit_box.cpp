@@ -9,13 +9,6 @@ namespace {
 
 constexpr float kInset = 12;  // points between the box's left edge and the text
 constexpr float kCaretWidth = 3;
-constexpr Color4B kPlaceholderColor{160, 160, 160, 255};
-
-size_t characters(const std::string& s) {
-  size_t n = 0;
-  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-  return n;
-}
 
 }  // namespace
 
@@ -64,11 +57,6 @@ void EditBox::setText(const std::string& text) {
   refresh();
 }
 
-void EditBox::setPlaceholder(const std::string& text) {
-  placeholder_ = text;
-  refresh();
-}
-
 void EditBox::setFont(const std::string& font, float size) {
   font_ = font;
   fontSize_ = size;
@@ -80,19 +68,12 @@ void EditBox::setFontColor(Color4B color) {
   refresh();
 }
 
-void EditBox::setPassword(bool password) {
-  password_ = password;
-  refresh();
-}
-
 void EditBox::refresh() {
   bool empty = text_.empty();
-  std::string shown = password_ ? std::string(characters(text_), '*') : text_;
-  Label* fresh = Label::create(empty ? placeholder_ : shown, font_, fontSize_, {}, TextAlign::Left,
-                               VerticalAlign::Center);
+  Label* fresh = Label::create(text_, font_, fontSize_, {}, TextAlign::Left, VerticalAlign::Center);
   fresh->setAnchor({0, 0.5f});
   fresh->setPosition({kInset, size().height / 2});
-  fresh->setColor(empty ? kPlaceholderColor : fontColor_);
+  fresh->setColor(fontColor_);
   removeChild(label_.get());
   label_ = fresh;
   addChild(fresh);
@@ -109,7 +90,7 @@ void EditBox::beginEditing() {
   if (editing_) return;
   editing_ = true;
   refresh();
-  if (hasDevice()) device().showKeyboard({text_, password_, maxLength_});
+  if (hasDevice()) device().showKeyboard({text_, false, 0});
   if (delegate_) delegate_->editingBegan(this);
 }
 
@@ -127,8 +108,6 @@ void EditBox::finishEditing(bool notify) {
 
 void EditBox::insert(const std::string& utf8) {
   if (!editing_ || utf8.empty()) return;
-  if (maxLength_ > 0 && characters(text_) + characters(utf8) > static_cast<size_t>(maxLength_))
-    return;
   text_ += utf8;
   refresh();
   if (delegate_) delegate_->textChanged(this, text_);

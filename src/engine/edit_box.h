@@ -34,11 +34,8 @@ class EditBox : public Node {
 
   void setText(const std::string& text);
   const std::string& text() const { return text_; }
-  void setPlaceholder(const std::string& text);
   void setFont(const std::string& font, float size);
   void setFontColor(Color4B color);
-  void setMaxLength(int characters) { maxLength_ = characters; }
-  void setPassword(bool password);
   void setDelegate(EditBoxDelegate* delegate) { delegate_ = delegate; }
   bool editing() const { return editing_; }
 
@@ -55,12 +52,10 @@ class EditBox : public Node {
 
  private:
   void refresh();
-  std::string text_, placeholder_;
+  std::string text_;
   std::string font_ = "Arial";
   float fontSize_ = 48;
   Color4B fontColor_{0, 0, 0, 255};
-  int maxLength_ = 0;
-  bool password_ = false;
   bool editing_ = false;
   EditBoxDelegate* delegate_ = nullptr;
   Ref<Node> background_;

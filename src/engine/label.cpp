@@ -46,16 +46,6 @@ void Label::setAlignment(TextAlign align) {
   relayout();
 }
 
-void Label::setVerticalAlignment(VerticalAlign valign) {
-  valign_ = valign;
-  changed();
-}
-
-void Label::setLineSpacing(float points) {
-  style_.lineSpacing = points;
-  relayout();
-}
-
 void Label::rasterise(float ppp) {
   strips_.clear();
   stripsPpp_ = ppp;

@@ -30,11 +30,7 @@ class Label : public Node {
   void setBox(Size box);
   Size box() const { return box_; }
   void setAlignment(TextAlign align);
-  void setVerticalAlignment(VerticalAlign valign);
-  void setLineSpacing(float points);
   const TextStyle& style() const { return style_; }
-  // Size of the text itself, without the box.
-  Size textSize() const { return textSize_; }
 
   void draw(DrawContext& ctx, const Affine& toWorld, float opacity) override;
 

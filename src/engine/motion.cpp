@@ -118,7 +118,6 @@ IntervalAction* moveTo(float seconds, Vec2 to) { return newAction<MoveTo>(second
 IntervalAction* fadeTo(float seconds, uint8_t opacity) {
   return newAction<FadeTo>(seconds, opacity);
 }
-IntervalAction* fadeIn(float seconds) { return fadeTo(seconds, 255); }
 IntervalAction* fadeOut(float seconds) { return fadeTo(seconds, 0); }
 IntervalAction* easeExponentialOut(IntervalAction* inner) {
   return newAction<Ease>(inner, exponentialOut);

@@ -13,7 +13,6 @@ namespace engine::actions {
 IntervalAction* moveBy(float seconds, Vec2 by);
 IntervalAction* moveTo(float seconds, Vec2 to);
 IntervalAction* fadeTo(float seconds, uint8_t opacity);
-IntervalAction* fadeIn(float seconds);
 IntervalAction* fadeOut(float seconds);
 
 // The same action with its progress reshaped.

@@ -27,8 +27,6 @@ Texture* Pictures::get(const std::string& name) {
   return t;
 }
 
-bool Pictures::exists(const std::string& name) { return get(name) != placeholder(); }
-
 Texture* Pictures::load(const std::string& name) {
   if (!hasDevice()) return nullptr;
   std::string path = device().assetPath(name);
@@ -70,13 +68,6 @@ void Pictures::trim() {
     index_.erase(last.name);
     lru_.pop_back();
   }
-}
-
-void Pictures::clear() {
-  lru_.clear();
-  index_.clear();
-  missing_.clear();
-  bytes_ = 0;
 }
 
 }  // namespace engine

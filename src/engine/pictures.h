@@ -21,12 +21,9 @@ class Pictures {
 
   // `name` as the app names it, e.g. "images/btn_01.png".
   Texture* get(const std::string& name);
-  // True when `name` exists (decodes it if needed).
-  bool exists(const std::string& name);
   Texture* placeholder();
   void setBudget(size_t bytes);
   size_t bytes() const { return bytes_; }
-  void clear();
 
  private:
   struct Entry {

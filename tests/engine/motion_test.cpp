@@ -92,6 +92,20 @@ TEST_F(MotionFixture, AnimationLoadsEachFrameWhenShownAndPicturesAreDecodedOnce)
   sprite->stopAllActions();
 }
 
+TEST_F(MotionFixture, PictureCacheStaysWithinItsBudgetAndKeepsWhatIsShown) {
+  device.files = {{"a.png", "10x10"}, {"b.png", "10x10"}, {"c.png", "10x10"}};
+  stage.pictures().setBudget(2 * 10 * 10 * 4);  // two pictures
+  Ref<Sprite> shown = Sprite::create("a.png");
+  Sprite::create("b.png");
+  Sprite::create("c.png");  // over budget: the least recently used goes
+  EXPECT_EQ(stage.pictures().bytes(), 2u * 400);
+  EXPECT_EQ(device.decodes, 3);
+  Texture* again = stage.pictures().get("a.png");  // decoded anew, as a is no longer cached
+  EXPECT_EQ(device.decodes, 4);
+  EXPECT_NE(again, shown->texture());
+  EXPECT_EQ(shown->texture()->width(), 10);  // still alive through the sprite
+}
+
 TEST_F(MotionFixture, MissingPictureIsNotedAndShownAsPlaceholder) {
   Sprite* sprite = Sprite::create("images/nowhere.png");
   EXPECT_EQ(sprite->texture(), stage.pictures().placeholder());
