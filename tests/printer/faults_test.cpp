@@ -237,3 +237,25 @@ INSTANTIATE_TEST_SUITE_P(Midway, Faults,
 
 }  // namespace
 }  // namespace printer_test
+
+namespace printer_test {
+namespace {
+
+// Malformed frames among the good ones are dropped whole and change nothing.
+TEST(Garbled, OperationsWorkThroughMalformedFrames) {
+  Rig rig;
+  ASSERT_TRUE(rig.initialize());
+  rig.printer().setGarbled(true);
+  C& c = *rig.ctl;
+  engine::Node* n = rig.screen.get();
+  for (int v : {45, 120, 15}) {
+    ASSERT_EQ(rig.result([&](auto d) { c.CommandSettingSetSleepInterval(n, d, v); }), 0);
+    EXPECT_EQ(rig.printer().value("MENU/SUB MENU/SLEEP/INTERVAL"), v);
+    EXPECT_EQ(rig.result([&](auto d) { c.CommandSettingGetSleepInterval(n, d); }), v);
+  }
+  EXPECT_EQ(rig.text([&](auto d) { c.CommandOtherSystemInfoModel(n, d); }), "ZQ-810");
+  EXPECT_TRUE(rig.popups.empty());
+}
+
+}  // namespace
+}  // namespace printer_test
