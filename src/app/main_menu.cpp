@@ -5,6 +5,7 @@
 
 #include "app/error_popups.h"
 #include "app/main_menu_rows.h"
+#include "app/printer_remote_app.h"
 #include "app/texts.h"
 #include "engine/stage.h"
 #include "widgets/active_menu_layer.h"
@@ -97,4 +98,12 @@ void MainMenuLayer::moveWhenIdle(int main, int sub, engine::Layer* tabletLayer) 
     else
       self->showErrorPopup(state, true);
   });
+}
+
+bool MainMenuLayer::openStartPage() {
+  PrinterRemoteApp* app = PrinterRemoteApp::get();
+  auto page = app ? app->takeStartPage() : std::nullopt;
+  if (!page) return false;
+  movePage(page->first, page->second);
+  return true;
 }

@@ -25,6 +25,8 @@ class MainMenuLayer : public BaseLayer {
   void onPreset() { movePage(4, 0); }
   // The Bluetooth self-test page, which no menu row offers.
   void onBTTestMode() { movePage(5, 20); }
+  // Opens the page the application was asked to start at, if any; false when there is none.
+  bool openStartPage();
 
  protected:
   virtual bool isTabletMenu() const = 0;

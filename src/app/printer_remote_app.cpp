@@ -94,3 +94,9 @@ void PrinterRemoteApp::clearMenuOpenStateList() {
 std::vector<engine::Application::Stop> PrinterRemoteApp::screenshotStops() {
   return app::screenshotTour();
 }
+
+std::optional<std::pair<int, int>> PrinterRemoteApp::takeStartPage() {
+  auto page = startPage_;
+  startPage_.reset();
+  return page;
+}

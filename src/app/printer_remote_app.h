@@ -8,6 +8,8 @@
 // Thread: engine thread only.
 #pragma once
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/page_table.h"
@@ -49,6 +51,14 @@ class PrinterRemoteApp : public engine::Application {
   bool getPageMoveLocked() const { return pageMoveLocked_; }
   void setPageMoveLocked(bool locked) { pageMoveLocked_ = locked; }
 
+  // For a host's start-up option: connect to the first printer listed and open page (main, sub)
+  // through the main menu's open chain, once. The way to pages that no menu offers.
+  void openPageOnConnect(int main, int sub) { startPage_ = {main, sub}; }
+  bool connectsByItself() const { return startPage_.has_value() && !startPageTaken_; }
+  void connectedByItself() { startPageTaken_ = true; }
+  // The page asked for, once.
+  std::optional<std::pair<int, int>> takeStartPage();
+
   float getMenuPosY() const { return menuPosY_; }
   void setMenuPosY(float y) { menuPosY_ = y; }
   std::vector<bool> getMenuOpenStateList() const { return menuOpenStateList_; }
@@ -66,4 +76,6 @@ class PrinterRemoteApp : public engine::Application {
   bool inBackground_ = false;
   float menuPosY_ = 0;
   std::vector<bool> menuOpenStateList_;
+  std::optional<std::pair<int, int>> startPage_;
+  bool startPageTaken_ = false;
 };

@@ -220,6 +220,10 @@ void StartScene::callbackStatus(int status) {
       std::vector<std::string> names = db->getPrinterNameArray(foundPrinters_);
       setPrinterList(names);
       db->dbFinalize();
+      if (PrinterRemoteApp::get()->connectsByItself() && !foundPrinters_.empty()) {
+        PrinterRemoteApp::get()->connectedByItself();
+        connect(0);
+      }
       break;
     }
     case kNotReady:
@@ -270,7 +274,10 @@ void StartScene::onUpdate(engine::Object*) {
 void StartScene::onSelectPrinter(engine::Object* sender) {
   auto* item = dynamic_cast<engine::Node*>(sender);
   if (!item || item->tag() < kRowTagBase || foundPrinters_.empty()) return;
-  size_t i = item->tag() - kRowTagBase;
+  connect(item->tag() - kRowTagBase);
+}
+
+void StartScene::connect(size_t i) {
   if (i >= foundPrinters_.size()) return;
   IndicatorPlugin::show(app::text("STRING_SCENE_START_INDICATOR_MSG2").c_str(), true);
   connecting_ = true;

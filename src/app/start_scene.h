@@ -6,6 +6,7 @@
 // Ownership: the only child of its scene. Thread: engine thread only.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,7 @@ class StartScene : public engine::ColorLayer {
 
  private:
   bool tablet() const;
+  void connect(size_t row);
   float barHeight() const;
 
   bool layerBuilt_ = false;

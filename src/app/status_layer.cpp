@@ -111,7 +111,8 @@ void StatusLayer::prepareCreateLayer(bool tablet) {
   engine::Weak<StatusLayer> self(this);
   printerCtrl()->CommandGetIsInitialize(this, [self, tablet](int r) {
     log("CommandGetIsInitialize Callback(%d)", r);
-    if (self && r == 1) self->createLayer(tablet);
+    // The application may be ending meanwhile.
+    if (self && r == 1 && printerCtrl()) self->createLayer(tablet);
   });
 }
 

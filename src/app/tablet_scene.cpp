@@ -49,6 +49,7 @@ void TabletScene::setMenuLayer() {
 
 void TabletScene::onEnterDone() {
   BaseLayer::onEnterDone();
+  if (openStartPage()) return;
   engine::Weak<TabletScene> self(this);
   printerCtrl()->CommandGetPanelState(this, [self](int state) {
     if (!self) return;

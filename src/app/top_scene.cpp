@@ -68,6 +68,7 @@ void TopScene::onEnterDone() {
       },
       this, 1);
   enableInterruptEventMonitor(true);
+  openStartPage();
 }
 
 void TopScene::onExit() {

@@ -137,3 +137,25 @@ TEST(MainMenu, APanelThatIsNotIdleShowsItsErrorAndOpensNoPage) {
 
 }  // namespace
 }  // namespace apptest
+
+namespace apptest {
+namespace {
+
+class StartPage : public ::testing::TestWithParam<bool> {};
+
+TEST_P(StartPage, ConnectsToTheFirstPrinterAndOpensThePageByItself) {
+  App a(options(GetParam()));
+  a.launch();
+  a.app->openPageOnConnect(0, 0);
+  ASSERT_TRUE(a.waitFor<StatusLayer>(30));
+  int main = -1, sub = -1;
+  a.app->getCurrentPageID(&main, &sub);
+  EXPECT_EQ(main, 0);
+  EXPECT_FALSE(a.app->takeStartPage()) << "once only";
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, StartPage, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Tablet" : "Phone"; });
+
+}  // namespace
+}  // namespace apptest
