@@ -1,5 +1,6 @@
 // The main menus: the rows each printer gets in each layout, the open chain before a page, and
 // the phone menu's open groups kept across a visit to a page.
+#include "app/error_popups.h"
 #include "app/main_menu_rows.h"
 #include "app/start_scene.h"
 #include "app/status_layer.h"
@@ -156,6 +157,56 @@ TEST_P(StartPage, ConnectsToTheFirstPrinterAndOpensThePageByItself) {
 
 INSTANTIATE_TEST_SUITE_P(Layouts, StartPage, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Tablet" : "Phone"; });
+
+}  // namespace
+}  // namespace apptest
+
+namespace apptest {
+namespace {
+
+TEST(Gates, BackWithAHeadAdjustmentOwedRunsItFirstAndThenGoesBack) {
+  App a(options(false));
+  ASSERT_TRUE(a.connect());
+  ASSERT_TRUE(a.tapKey("STRING_STATUS"));
+  ASSERT_TRUE(a.waitFor<StatusLayer>(20));
+  ASSERT_TRUE(a.quiet());
+  BaseLayer::needHeadAdjust(true);
+  engine::Node* header = a.screen()->getChildByTag(BaseLayer::kHeaderTag);
+  a.tapNode(header->getChildByTag(BaseLayer::kHeaderLeftMenuTag)->children().front().get());
+  EXPECT_TRUE(a.h.runUntil([&] { return a.indicatorShown(); }, 2)) << "the adjustment runs";
+  ASSERT_TRUE(a.waitFor<TopScene>(60));
+  EXPECT_FALSE(BaseLayer::mNeedHeadAdjust);
+}
+
+TEST(Gates, TheLockRefusesTheBackButtonWithItsPopup) {
+  App a(options(false));
+  ASSERT_TRUE(a.connect());
+  ASSERT_TRUE(a.tapKey("STRING_STATUS"));
+  ASSERT_TRUE(a.waitFor<StatusLayer>(20));
+  ASSERT_TRUE(a.quiet());
+  BaseLayer::lockPageMove();
+  engine::Node* header = a.screen()->getChildByTag(BaseLayer::kHeaderTag);
+  a.tapNode(header->getChildByTag(BaseLayer::kHeaderLeftMenuTag)->children().front().get());
+  EXPECT_TRUE(a.waitForKey("STRING_POPUP_LAYER_BASE_MSG9", 2));
+  a.h.advance(1);
+  EXPECT_NE(a.find<StatusLayer>(), nullptr);
+  BaseLayer::unlockPageMove();
+}
+
+TEST(Gates, AResultCutShortByAnErrorPopupIsNoResult) {
+  App a(options(false));
+  ASSERT_TRUE(a.connect());
+  bool called = false;
+  auto done = app::unlessCutShort([&](int) { called = true; });
+  BaseLayer::showIndicator("step");
+  a.ctl().setCutShort(true);
+  done(0);
+  a.ctl().setCutShort(false);
+  EXPECT_FALSE(called) << "no next step after an answer that ended the operation";
+  EXPECT_FALSE(a.indicatorShown());
+  done(0);
+  EXPECT_TRUE(called);
+}
 
 }  // namespace
 }  // namespace apptest
