@@ -1,0 +1,229 @@
+// Settings that show several values on one screen: one per head column, or a feed/scan pair.
+// Each is read whole into a vector and written from one.
+#include <cstdlib>
+
+#include "printer/operation.h"
+#include "printer/panel_number.h"
+
+namespace printer {
+
+namespace {
+
+// --- per-head columns ---
+
+constexpr auto kTwoHeads = panelBytes<13>(" H1  H2      ");
+constexpr auto kFourHeads = panelBytes<13>(" H1  H2  H3  ");
+constexpr auto kHead4 = panelBytes<14>(" H4           ");
+constexpr auto kDetailItem = panelText<14>("DETAIL SETTING", "ｼｮｳｻｲ ｾｯﾃｲ    ");
+constexpr auto kSetting1Item = panelText<15>("SETTING NO.1   ", "ｾｯﾃｲ NO.1      ");
+constexpr auto kSetting2Item = panelText<15>("SETTING NO.2   ", "ｾｯﾃｲ NO.2      ");
+constexpr int kGroup = 4;
+constexpr int kHalfStep = 5;
+constexpr int kDetailLimit = 200;
+
+// One head column's value in tenths. A half glyph after the digits moves it half a step away
+// from zero, whatever column the sign stands in.
+int groupValue(const PanelLine& l2, int k) {
+  const uint8_t* g = l2.data() + kGroup * k;
+  if (isGlyph(g[2])) return g[1] == '-' ? -kHalfStep : kHalfStep;
+  int v = parsePanelNumber(g, kGroup, 1);
+  if (v == kNoNumber) return v;
+  if (g[3] != kBlank) return v < 0 ? v - kHalfStep : v + kHalfStep;
+  return v;
+}
+
+// --- feed/scan pairs ---
+
+constexpr int kPairDecimals = 2;
+constexpr int kPendingColumn = 8;
+bool showsPair(const PanelLine& l1, const PanelLine& l2) {
+  return l1[0] == 'F' && l1[1] == ':' && l2[0] == 'S' && l2[1] == ':';
+}
+std::vector<int> pairAt(const PanelLine& l1, const PanelLine& l2, int col) {
+  const int width = col == 2 ? kLineWidth - 2 : kLineWidth - col;
+  return {parsePanelNumber(l1.data() + col, width, kPairDecimals),
+          parsePanelNumber(l2.data() + col, width, kPairDecimals)};
+}
+constexpr KeyPacket kPairExit = keyPacket(kKeyMenu, 2);
+
+bool inLimits(const std::vector<int>& values, size_t n, int limit) {
+  if (values.size() < n) return false;
+  for (size_t i = 0; i < n; ++i)
+    if (values[i] < -limit || values[i] > limit) return false;
+  return true;
+}
+
+void readHeads(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::DoneVector done,
+               const KeyPath& path) {
+  ctl.begin<std::vector<int>>(
+      node, std::move(done),
+      [&ctl](Run<std::vector<int>>& r, const PanelLine& l1, const PanelLine& l2) {
+        const bool two = ctl.IsSingleHeadUnit();
+        if (r.state() == 0 && shows(l1, two ? kTwoHeads : kFourHeads)) {
+          r.values.clear();
+          for (int k = 0; k < (two ? 2 : 3); ++k) r.values.push_back(groupValue(l2, k));
+          if (two) {
+            r.send(COMMAND_MENU);
+            r.go(2);
+          } else {
+            r.sendPaced({keyPacket(kKeyRight, 3)});
+            r.go(1);
+          }
+        } else if (r.state() == 1 && shows(l1, kHead4)) {
+          r.values.push_back(groupValue(l2, 0));
+          r.send(COMMAND_MENU);
+          r.go(2);
+        } else if (r.state() == 2 && ctl.IsTopMessage(l1)) {
+          r.finish(r.values);
+        }
+      },
+      {}, path.packets(ctl.keyConditions()));
+}
+
+void stepHead(Run<int>& r, int current, int target) {
+  if (current == target) return;
+  KeyPacket p = keyPacket(target < current ? kKeyDown : kKeyUp,
+                          static_cast<uint16_t>(std::abs(target - current) / kHalfStep));
+  p[1] = 0;
+  r.send(p);
+}
+
+void writeHeads(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Done done,
+                const KeyPath& path, const PanelText<15>& item, std::vector<int> targets) {
+  const size_t heads = ctl.IsSingleHeadUnit() ? 2 : 4;
+  if (!inLimits(targets, heads, kDetailLimit))
+    return ctl.returnError(node, std::move(done), ERR_UNKNOWN);
+  ctl.begin<int>(
+      node, std::move(done),
+      [&ctl, &item, targets, heads](Run<int>& r, const PanelLine& l1, const PanelLine& l2) {
+        const bool two = heads == 2;
+        const bool header = shows(l1, two ? kTwoHeads : kFourHeads);
+        const int state = r.state();
+        if (state == 0 && header) {
+          r.values.clear();
+          for (int k = 0; k < (two ? 2 : 3); ++k) r.values.push_back(groupValue(l2, k));
+          r.go(1);
+        } else if (state >= 1 && state <= 3 && header) {
+          stepHead(r, r.values[state - 1], targets[state - 1]);
+          if (two && state == 2) {
+            r.send(COMMAND_ENTER);
+            r.go(6);
+          } else {
+            r.send(COMMAND_RIGHT);
+            r.go(state + 1);
+          }
+        } else if (state == 4 && shows(l1, kHead4)) {
+          r.values.push_back(groupValue(l2, 0));
+          r.go(5);
+        } else if (state == 5 && shows(l1, kHead4)) {
+          stepHead(r, r.values[3], targets[3]);
+          r.send(COMMAND_ENTER);
+          r.go(6);
+        } else if (state == 6 && shows(l1, kDetailItem, r.english()) &&
+                   shows(l2, item, r.english())) {
+          r.send(COMMAND_MENU);
+          r.go(7);
+        } else if (state == 7 && ctl.IsTopMessage(l1)) {
+          r.finish(ERR_OK);
+        }
+      },
+      {}, path.packets(ctl.keyConditions()));
+}
+
+void readPair(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::DoneVector done,
+              const KeyPath& path) {
+  ctl.begin<std::vector<int>>(
+      node, std::move(done),
+      [&ctl](Run<std::vector<int>>& r, const PanelLine& l1, const PanelLine& l2) {
+        if (r.state() == 0 && showsPair(l1, l2)) {
+          r.values = pairAt(l1, l2, 2);
+          r.send(kPairExit);
+          r.go(1);
+        } else if (r.state() == 1 && ctl.IsTopMessage(l1)) {
+          r.finish(r.values);
+        }
+      },
+      {}, path.packets(ctl.keyConditions()));
+}
+
+constexpr int kPairWait = 60;
+
+void writePair(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Done done,
+               const KeyPath& path, int limit, bool guarded, std::vector<int> targets) {
+  if (!inLimits(targets, 2, limit)) return ctl.returnError(node, std::move(done), ERR_UNKNOWN);
+  targets.resize(2);
+  ctl.begin<int>(
+      node, std::move(done),
+      [&ctl, targets, guarded](Run<int>& r, const PanelLine& l1, const PanelLine& l2) {
+        const int state = r.state();
+        if (state == 4) {
+          if (ctl.IsTopMessage(l1)) r.finish(ERR_OK);
+          return;
+        }
+        const bool pair = showsPair(l1, l2);
+        if (state == 0) {
+          if (!pair) return;
+          r.values = pairAt(l1, l2, 2);
+          r.go(1);
+          return;
+        }
+        if (guarded && !pair) return;
+        if (state == 1) {
+          std::vector<KeyPacket> keys;
+          int feed = targets[0] - r.values[0], scan = targets[1] - r.values[1];
+          // DOWN raises the feed value, RIGHT the scan value.
+          if (feed != 0)
+            keys.push_back(
+                keyPacket(feed > 0 ? kKeyDown : kKeyUp, static_cast<uint16_t>(std::abs(feed))));
+          if (scan != 0)
+            keys.push_back(
+                keyPacket(scan > 0 ? kKeyRight : kKeyLeft, static_cast<uint16_t>(std::abs(scan))));
+          r.sendPaced(keys);
+          r.go(2);
+        } else if (state == 2 && pairAt(l1, l2, kPendingColumn) == targets) {
+          r.send(COMMAND_ENTER);
+          r.go(3);
+        } else if (state == 3 && pairAt(l1, l2, 2) == targets) {
+          r.send(kPairExit);
+          r.go(4);
+        }
+      },
+      {.timeout = kPairWait}, path.packets(ctl.keyConditions()));
+}
+
+}  // namespace
+
+void PrinterCtrlPlugin::CommandMediaSetupGetAdjustBiDirDetailSettingSet1(Node* node,
+                                                                         DoneVector done) {
+  readHeads(*this, node, std::move(done), "M D2 R D2 R D1 R"_keys);
+}
+void PrinterCtrlPlugin::CommandMediaSetupSetAdjustBiDirDetailSettingSet1(Node* node, Done done,
+                                                                         std::vector<int> values) {
+  writeHeads(*this, node, std::move(done), "M D2 R D2 R D1 R"_keys, kSetting1Item,
+             std::move(values));
+}
+void PrinterCtrlPlugin::CommandMediaSetupGetAdjustBiDirDetailSettingSet2(Node* node,
+                                                                         DoneVector done) {
+  readHeads(*this, node, std::move(done), "M D2 R D2 R D2 R"_keys);
+}
+void PrinterCtrlPlugin::CommandMediaSetupSetAdjustBiDirDetailSettingSet2(Node* node, Done done,
+                                                                         std::vector<int> values) {
+  writeHeads(*this, node, std::move(done), "M D2 R D2 R D2 R"_keys, kSetting2Item,
+             std::move(values));
+}
+void PrinterCtrlPlugin::CommandMediaSetupGetPrintCutAdjSetting(Node* node, DoneVector done) {
+  readPair(*this, node, std::move(done), "M D10 R2 D1 R"_keys);
+}
+void PrinterCtrlPlugin::CommandMediaSetupSetPrintCutAdjSetting(Node* node, Done done,
+                                                               std::vector<int> values) {
+  writePair(*this, node, std::move(done), "M D10 R2 D1 R"_keys, 500, false, std::move(values));
+}
+void PrinterCtrlPlugin::CommandMediaSetupGetCropCutAdjSetting(Node* node, DoneVector done) {
+  readPair(*this, node, std::move(done), "M D10 R D1 R D1 R"_keys);
+}
+void PrinterCtrlPlugin::CommandMediaSetupSetCropCutAdjSetting(Node* node, Done done,
+                                                              std::vector<int> values) {
+  writePair(*this, node, std::move(done), "M D10 R D1 R D1 R"_keys, 200, true, std::move(values));
+}
+
+}  // namespace printer
