@@ -17,9 +17,3 @@ BaseLayer* PageTable::create(int main, int sub, engine::Layer* parent, bool tabl
 }
 
 bool PageTable::has(int main, int sub) const { return find(main, sub) != nullptr; }
-
-std::vector<std::pair<int, int>> PageTable::ids() const {
-  std::vector<std::pair<int, int>> out;
-  for (auto& [id, row] : rows_) out.emplace_back(id.first, id.second == kAnySub ? 0 : id.second);
-  return out;
-}

@@ -10,7 +10,6 @@
 #include <functional>
 #include <map>
 #include <utility>
-#include <vector>
 
 #include "engine/geometry.h"
 #include "engine/layer.h"
@@ -30,8 +29,6 @@ class PageTable {
   BaseLayer* create(int main, int sub, engine::Layer* parent, bool tabletPage,
                     engine::Size size) const;
   bool has(int main, int sub) const;
-  // The rows' ids in order; kAnySub rows report sub 0.
-  std::vector<std::pair<int, int>> ids() const;
 
  private:
   const Create* find(int main, int sub) const;

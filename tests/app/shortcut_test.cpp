@@ -74,6 +74,24 @@ TEST_P(Shortcuts, EachFunctionReachesThePrinter) {
   EXPECT_EQ(lastJob(), "SHEET CUT");
 }
 
+TEST_P(Shortcuts, PauseAndBasePointNeedNoConfirmation) {
+  ASSERT_TRUE(open());
+  int keys = 0;
+  for (auto& m : a.h.java().sent) keys += m.size() == 7;
+  a.tapNode(button(kPause));
+  EXPECT_TRUE(a.indicatorShown());
+  EXPECT_TRUE(a.quiet(5)) << "the indicator goes after the printer had time to pause";
+  int after = 0;
+  for (auto& m : a.h.java().sent) after += m.size() == 7;
+  EXPECT_GT(after, keys) << "PAUSE reached the printer";
+  ASSERT_TRUE(open());
+  a.tapNode(button(kBasePoint));
+  a.h.advance(0.5);
+  int main = -1, sub = -1;
+  a.app->getCurrentPageID(&main, &sub);
+  EXPECT_EQ(main, 6) << "the base point page";
+}
+
 TEST_P(Shortcuts, PowerOffThenTheOffPrinterOffersOnlyPowerOn) {
   ASSERT_TRUE(open());
   ASSERT_TRUE(run(kPower));
@@ -92,9 +110,7 @@ TEST_P(Shortcuts, WithoutMediaOnlyCleaningAndPowerAreOffered) {
   a.h.advance(2);
   ASSERT_TRUE(open());
   EXPECT_EQ(enabled(), (std::vector<bool>{false, false, false, false, true, false, false, true}));
-  (void)kBasePoint;
   (void)kSetup;
-  (void)kPause;
 }
 
 TEST_P(Shortcuts, ATestPrintIsPausedContinuedAndCancelled) {
