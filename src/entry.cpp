@@ -5,7 +5,9 @@
 #include "app/page_table.h"
 #include "app/printer_remote_app.h"
 #include "app/status_layer.h"
+#include "diagnostics/diagnostics_pages.h"
 #include "engine/application.h"
+#include "screens/maintenance/maintenance_scenes.h"
 #include "screens/media/media_setting_scene.h"
 #include "screens/settings/settings_scene.h"
 
@@ -14,5 +16,8 @@ std::unique_ptr<engine::Application> engine::makeApplication() {
   StatusLayer::addPages(pages);
   MediaSettingScene::addPages(pages);
   SettingsScene::addPages(pages);
+  CleaningScene::addPages(pages);
+  MaintenanceScene::addPages(pages);
+  diagnostics::addPages(pages);
   return std::make_unique<PrinterRemoteApp>(std::move(pages));
 }
