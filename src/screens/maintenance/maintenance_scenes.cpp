@@ -4,6 +4,7 @@
 
 #include "app/page_table.h"
 #include "engine/stage.h"
+#include "screens/maintenance/one_page_screens.h"
 #include "screens/maintenance/procedures.h"
 
 namespace {
@@ -18,8 +19,8 @@ constexpr int kCleaning = 2, kMaintenance = 3;
 
 // By sub page id.
 constexpr std::array<Make, 3> kCleaningPages{
-    nullptr,
-    nullptr,
+    make<TestPrintLayer>,
+    make<CleaningCleaningLayer>,
     make<ManualCleaningLayer>,
 };
 constexpr std::array<Make, 10> kMaintenancePages{
@@ -27,12 +28,12 @@ constexpr std::array<Make, 10> kMaintenancePages{
     make<MaintenanceFeltReplacementLayer>,
     make<MaintenanceKnifeReplacementLayer>,
     make<MaintenanceDrainBottleLayer>,
-    nullptr,
-    nullptr,
+    make<MaintenanceSpecialColorInkCirculationLayer>,
+    make<MaintenanceInkRenuewalLayer>,
     make<MaintenanceCutterReplacementLayer>,
     make<MaintenanceTrayCleaningLayer>,
     make<MaintenanceDrainTrayLayer>,
-    nullptr,
+    make<MaintenanceDamperCleaningLayer>,
 };
 
 template <size_t N>
