@@ -173,7 +173,10 @@ void BaseLayer::RePeripheralSearch() {
         }
         showPopup(
             app::text("STRING_POPUP_LAYER_BASE_MSG13"), this,
-            app::text("STRING_POPUP_LAYER_BASE_BTN1"), [this](engine::Object*) { moveTopMenu(); },
+            app::text("STRING_POPUP_LAYER_BASE_BTN1"),
+            [self = engine::Weak<BaseLayer>(this)](engine::Object*) {
+              if (self) self->moveTopMenu();
+            },
             -1, true);
       });
     });
