@@ -168,9 +168,6 @@ TEST_P(Jobs, TestCutRunsAndLeavesTheCutterSettings) {
   C& c = *rig->ctl;
   engine::Node* n = rig->screen.get();
   if (!rig->printer().mediaSetUp()) GTEST_SKIP() << "needs media";
-  if (!c.english())
-    GTEST_SKIP() << "the stand-in printer shows the Japanese test-print text while it cuts, "
-                    "where the panel shows its own test-cut text";
   ASSERT_EQ(rig->result([&](auto d) { c.CommandMediaSetupSetCutConfigTestCut(n, d); }, 60), 0)
       << where();
   EXPECT_TRUE(finished("TEST CUT"));
