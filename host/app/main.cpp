@@ -15,6 +15,7 @@
 
 #include "app/builtin_printers.h"
 #include "app/desktop_java_host.h"
+#include "app/printer_remote_app.h"
 #include "jvm/jvm.h"
 
 namespace {
@@ -73,6 +74,8 @@ int main(int argc, char** argv) {
     auto jvm = host::Jvm::start(javaHost, {}, error);
     if (!jvm) return fail(error, 4);
     std::unique_ptr<engine::Application> app = engine::makeApplication();
+    if (options.pageMain >= 0 && PrinterRemoteApp::get())
+      PrinterRemoteApp::get()->openPageOnConnect(options.pageMain, options.pageSub);
     auto window =
         host::Window::open({"PocketDeck", options.tablet, options.width, options.height, offscreen},
                            app->glContextAttributes(), error);

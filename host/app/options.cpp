@@ -33,6 +33,13 @@ std::variant<Options, int> parseOptions(int argc, char** argv) {
         int port = std::atoi(s.substr(s.rfind(':') + 1).c_str());
         return port >= 1 && port <= 65535 ? std::string() : std::string("port out of range");
       });
+  std::string page;
+  cli.add_option("--page", page,
+                 "Connect to the first printer and open page MAIN,SUB (also pages no menu offers)")
+      ->check([](const std::string& s) {
+        static const std::regex kPage("[0-9],[0-9]{1,2}");
+        return std::regex_match(s, kPage) ? std::string() : "expected MAIN,SUB, e.g. 5,20";
+      });
   cli.add_option("--screenshots", o.screenshots,
                  "Draw offscreen, visit every screen, save PNGs into this folder and exit");
   try {
@@ -45,6 +52,7 @@ std::variant<Options, int> parseOptions(int argc, char** argv) {
     return 2;
   }
   if (!size.empty()) std::sscanf(size.c_str(), "%dx%d", &o.width, &o.height);
+  if (!page.empty()) std::sscanf(page.c_str(), "%d,%d", &o.pageMain, &o.pageSub);
   return o;
 }
 

@@ -16,6 +16,7 @@ struct Options {
   bool verbose = false;
   std::vector<std::string> printers;  // HOST:PORT each
   std::string screenshots;            // folder; empty: a normal window
+  int pageMain = -1, pageSub = -1;    // --page: connect to the first printer, open this page
 };
 
 // Parses the command line. On --help or a bad option it prints what it has to say and returns
