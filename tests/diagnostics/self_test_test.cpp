@@ -1,0 +1,227 @@
+// The Bluetooth self-test page against the stand-in printer: every run to its end in both panel
+// languages and unit systems, and the lines of the failures it must catch.
+#include "diagnostics/settings_bt_test_layer.h"
+#include "diagnostics_fixture.h"
+
+namespace diagtest {
+namespace {
+
+using Handler = void (SettingsBTTestLayer::*)();
+
+class SelfTest : public Diagnostics {
+ public:
+  explicit SelfTest(sim::Config printer, bool tablet = false)
+      : Diagnostics(apptest::options(tablet, {printer})) {}
+
+  // Connected, at the self-test page with the printer's configuration read.
+  SettingsBTTestLayer* open() {
+    if (!connectAll()) return nullptr;
+    BaseLayer::movePage(diagnostics::kSelfTestMain, diagnostics::kSelfTestSub, nullptr);
+    h.runUntil(
+        [&] {
+          auto* s = find<SettingsBTTestLayer>();
+          return s && !s->configurationList.empty() && !h.stage().inTransition();
+        },
+        10);
+    return find<SettingsBTTestLayer>();
+  }
+  // Presses a run's button and waits for the run to end; the last line, once its popup (which
+  // repeats it) has been closed.
+  std::string run(Handler handler, double limit = 1500) {
+    SettingsBTTestLayer* s = find<SettingsBTTestLayer>();
+    if (!s) return "no screen";
+    (s->*handler)();
+    if (!h.runUntil([&] { return !s->running(); }, limit))
+      return "still running: " + s->statusText();
+    std::string line = s->statusText();
+    if (!h.findLabel(line)) return "no popup: " + line;
+    tap("OK");
+    h.advance(0.5);
+    return line;
+  }
+};
+
+sim::Config japaneseImperial() {
+  sim::Config c;
+  c.language = sim::Language::Japanese;
+  c.inch = true;
+  c.fahrenheit = true;
+  return c;
+}
+
+struct Panel {
+  const char* name;
+  sim::Config printer;
+  bool tablet;
+};
+
+class EveryRun : public ::testing::TestWithParam<Panel> {};
+
+TEST_P(EveryRun, EndsWithFinished) {
+  SelfTest t(GetParam().printer, GetParam().tablet);
+  ASSERT_TRUE(t.open());
+  struct Step {
+    const char* name;
+    Handler handler;
+  };
+  // Factory default comes last: it also takes the media off.
+  const Step runs[] = {
+      {"int rows", &SettingsBTTestLayer::onStart},
+      {"list rows", &SettingsBTTestLayer::onStartVector},
+      {"print", &SettingsBTTestLayer::onStartPrint},
+      {"cleaning", &SettingsBTTestLayer::onStartCleaning},
+      {"preset", &SettingsBTTestLayer::onStartPreset},
+      {"status", &SettingsBTTestLayer::onStartStatus},
+      {"power", &SettingsBTTestLayer::onStartPower},
+      {"configuration", &SettingsBTTestLayer::onStartConfiguration},
+      {"factory default", &SettingsBTTestLayer::onStartFactoryDefault},
+  };
+  sim::Printer& p = t.h.printer();
+  for (const Step& r : runs) {
+    EXPECT_EQ(t.run(r.handler), "Finished") << r.name;
+    if (r.handler == &SettingsBTTestLayer::onStart) {
+      // Settings are left at the last value of their rows.
+      EXPECT_EQ(p.value("FUNCTION/CUT CONFIG/FORCE"), 50);
+      EXPECT_EQ(p.value("FUNCTION/CUT CONFIG/OFFSET"), 250);
+      EXPECT_EQ(p.value("MENU/SUB MENU/SLEEP/INTERVAL"), 30);
+      EXPECT_EQ(p.value("MENU/SUB MENU/VACUUM POWER"), 110);
+      EXPECT_EQ(p.value("FUNCTION/PRINT LIGHT"), 2);
+      EXPECT_EQ(p.value("FUNCTION/HEATER CONFIG/PRINT"), p.config().fahrenheit ? 104 : 40);
+    } else if (r.handler == &SettingsBTTestLayer::onStartVector) {
+      EXPECT_EQ(p.value("MENU/SUB MENU/PERIODIC CL."), 0);
+      EXPECT_EQ(p.value("MENU/CUTTING MENU/PRINT-CUT ADJ./ADJUST/FEED"), 0);
+    } else if (r.handler == &SettingsBTTestLayer::onStartPrint) {
+      EXPECT_EQ(p.finishedJobs().size(), 8u);
+    } else if (r.handler == &SettingsBTTestLayer::onStartPreset) {
+      EXPECT_EQ(p.currentPreset(), 7);
+    } else if (r.handler == &SettingsBTTestLayer::onStartStatus) {
+      EXPECT_EQ(p.value("MENU/SHEET REMAIN/SET LENGTH"), 0);
+    }
+  }
+  // The configuration run wrote the printer's own units back.
+  EXPECT_EQ(t.ctl().configuration[2], p.config().fahrenheit ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, EveryRun,
+                         ::testing::Values(Panel{"EnglishMetricPhone", sim::Config{}, false},
+                                           Panel{"JapaneseImperialTablet", japaneseImperial(),
+                                                 true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SelfTestFailures, AValueStoredWrongStopsTheRunWithError2) {
+  SelfTest t(sim::Config{});
+  SettingsBTTestLayer* s = t.open();
+  ASSERT_TRUE(s);
+  // A printer that stores 31 when the cutting force 30 is written.
+  diagnostics::TestBTConfig force = s->intRows[6];
+  ASSERT_EQ(force.name, "CutConfigForce");
+  auto set = force.setOperation;
+  force.setOperation = [&t, set](engine::Node* n, PrinterCtrlPlugin::Done done, int v) {
+    set(
+        n,
+        [&t, done, v](int code) {
+          t.h.printer().setValue("FUNCTION/CUT CONFIG/FORCE", v + 1);
+          done(code);
+        },
+        v);
+  };
+  s->intRows = {force};
+  EXPECT_EQ(t.run(&SettingsBTTestLayer::onStart), "[CutConfigForce] arg(0) ERROR2(31)");
+  EXPECT_FALSE(s->running());
+}
+
+TEST(SelfTestFailures, AWriteWithNoPanelAnswerStopsWithError1AndNoRead) {
+  SelfTest t(sim::Config{});
+  SettingsBTTestLayer* s = t.open();
+  ASSERT_TRUE(s);
+  bool read = false;
+  diagnostics::TestBTConfig row = s->intRows[22];
+  ASSERT_EQ(row.name, "SleepInterval");
+  row.getOperation = [&read](engine::Node*, PrinterCtrlPlugin::Done) { read = true; };
+  s->intRows = {row};
+  t.h.printer().setSilent(true);
+  EXPECT_EQ(t.run(&SettingsBTTestLayer::onStart), "[SleepInterval] arg(0) ERROR1(-20000)");
+  EXPECT_FALSE(read);
+}
+
+TEST(SelfTestFailures, AStepCutShortByAnAnsweredErrorPopupIsAFailure) {
+  SelfTest t(sim::Config{});
+  SettingsBTTestLayer* s = t.open();
+  ASSERT_TRUE(s);
+  s->intRows = {s->intRows[22]};
+  s->onStart();
+  t.h.advance(0.3);
+  t.h.printer().raiseError(sim::ErrorScreen::PressEnter);
+  ASSERT_TRUE(t.h.runUntil([&] { return BaseLayer::mIsErrorPopup; }, 10));
+  ASSERT_TRUE(t.tapKey("STRING_POPUP_LAYER_BASE_BTN1"));
+  ASSERT_TRUE(t.h.runUntil([&] { return !s->running(); }, 30));
+  EXPECT_EQ(s->statusText().rfind("[SleepInterval] arg(0) ERROR1(", 0), 0u) << s->statusText();
+}
+
+TEST(SelfTestFailures, PresetsAreReachedFromWhicheverPresetIsCurrent) {
+  SelfTest t(sim::Config{});
+  SettingsBTTestLayer* s = t.open();
+  ASSERT_TRUE(s);
+  int loaded = 1;
+  t.ctl().CommandPresetLoad(
+      s, [&](int code) { loaded = code; }, 3);
+  ASSERT_TRUE(t.h.runUntil([&] { return loaded == 0; }, 30));
+  ASSERT_EQ(t.h.printer().currentPreset(), 3);
+  // Each saved preset must be the current one afterwards, else the step fails.
+  std::vector<int> current;
+  s->presetNumbers = {0, 1, 7, 5};
+  s->onStartPreset();
+  t.h.runUntil(
+      [&] {
+        if (current.empty() || current.back() != t.h.printer().currentPreset())
+          current.push_back(t.h.printer().currentPreset());
+        return !s->running();
+      },
+      300);
+  EXPECT_EQ(s->statusText(), "Finished");
+  EXPECT_EQ(t.h.printer().currentPreset(), 5);
+  EXPECT_EQ(current, (std::vector<int>{3, 0, 1, 7, 5}));
+}
+
+TEST(SelfTestFailures, AButtonDuringARunOrOnABusyPanelStartsNothing) {
+  SelfTest t(sim::Config{});
+  SettingsBTTestLayer* s = t.open();
+  ASSERT_TRUE(s);
+  s->onStartCleaning();
+  t.h.advance(0.5);
+  ASSERT_TRUE(s->running());
+  s->onStartPrint();
+  ASSERT_TRUE(t.h.runUntil([&] { return !s->running(); }, 300));
+  EXPECT_EQ(s->statusText(), "Finished");
+  for (const sim::Job& j : t.h.printer().finishedJobs())
+    EXPECT_NE(j.name, "TEST PRINT") << "the print run never started";
+  t.tap("OK");
+
+  t.h.printer().raiseError(sim::ErrorScreen::MotorError, "0123");
+  ASSERT_TRUE(t.h.runUntil([&] { return BaseLayer::mIsErrorPopup; }, 10));
+  size_t jobs = t.h.printer().finishedJobs().size();
+  s->onStartCleaning();
+  t.h.advance(5);
+  EXPECT_FALSE(s->running());
+  EXPECT_EQ(t.h.printer().finishedJobs().size(), jobs);
+}
+
+TEST(SelfTestFailures, LeavingThePageEndsTheRun) {
+  SelfTest t(sim::Config{});
+  SettingsBTTestLayer* s = t.open();
+  ASSERT_TRUE(s);
+  s->onStart();
+  t.h.advance(3);
+  BaseLayer::movePage(7, 0, nullptr);
+  t.h.advance(20);
+  std::string cursor = t.h.printer().cursor();
+  size_t sent = t.h.java().sent.size();
+  t.h.advance(20);
+  EXPECT_EQ(t.h.printer().cursor(), cursor);
+  size_t keys = 0;
+  for (size_t i = sent; i < t.h.java().sent.size(); ++i) keys += t.h.java().sent[i].size() == 7;
+  EXPECT_EQ(keys, 0u) << "no step of the run goes on";
+}
+
+}  // namespace
+}  // namespace diagtest
