@@ -43,7 +43,7 @@ class VirtualDisplay {
     char number[16] = {};
     ssize_t n = read(fds[0], number, sizeof number - 1);
     close(fds[0]);
-    if (n > 0) display_ = ":" + std::string(number, strcspn(number, "\n"));
+    if (n > 0) display_.assign(":").append(number, strcspn(number, "\n"));
   }
   ~VirtualDisplay() {
     if (pid_ > 0) {
