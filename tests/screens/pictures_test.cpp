@@ -14,8 +14,10 @@ struct Page {
 };
 
 const Page kPages[] = {
-    {"heater", 1, 1},
-    {"sleep", 5, 9},
+    {"heater", 1, 1},         {"feed_calibration", 1, 3}, {"bidir_simple", 1, 4},
+    {"bidir_detailed", 1, 5}, {"cutter", 1, 6},           {"print_cut", 1, 7},
+    {"crop_cut", 1, 8},       {"dry_after", 1, 9},        {"drying", 1, 10},
+    {"drying_pandc", 1, 11},  {"cut_distance", 1, 12},    {"sleep", 5, 9},
 };
 
 struct Param {

@@ -93,6 +93,13 @@ int Screens::itemIndex(int type, int n) {
   return -1;
 }
 
+engine::Vec2 Screens::dragPoint() {
+  // The page's left margin holds no control, so a drag there only scrolls.
+  auto* s = dynamic_cast<ValueScreen*>(screen());
+  engine::Rect view = s->page()->worldBox();
+  return {view.origin.x + 20, view.origin.y + view.size.height / 2 - 300};
+}
+
 void Screens::scrollPageTo(engine::Node* node) {
   auto* s = dynamic_cast<ValueScreen*>(screen());
   if (!s) return;
@@ -101,8 +108,7 @@ void Screens::scrollPageTo(engine::Node* node) {
     float y = centre(node).y;
     if (y > view.origin.y + 200 && y < view.origin.y + view.size.height - 200) return;
     float dy = y < view.origin.y + 200 ? 600 : -600;
-    engine::Vec2 mid = centre(s->page());
-    drag(mid, mid + engine::Vec2{0, dy});
+    drag(dragPoint(), dragPoint() + engine::Vec2{0, dy});
     h.advance(1.5);
   }
 }
@@ -111,8 +117,7 @@ void Screens::scrollToEnd() {
   auto* s = dynamic_cast<ValueScreen*>(screen());
   if (!s || !s->page()) return;
   for (int i = 0; i < 8; ++i) {
-    engine::Vec2 mid = centre(s->page());
-    drag(mid, mid + engine::Vec2{0, 700});
+    drag(dragPoint(), dragPoint() + engine::Vec2{0, 700});
     h.advance(1.5);
   }
 }

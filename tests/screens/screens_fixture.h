@@ -48,6 +48,8 @@ class Screens : public apptest::App {
   std::string fieldText(int n);
   // Brings a point of the page into view by dragging the page's scroll container.
   void scrollPageTo(engine::Node* node);
+  // Where a drag of the page starts.
+  engine::Vec2 dragPoint();
   // Drags the page up until its end is in view.
   void scrollToEnd();
 

@@ -28,11 +28,22 @@ struct Case {
   Shown shown;                           // what the page shows for it
   std::function<bool(Screens&)> change;  // the user's change on the page
   ByUnit saved;
+  int saveButton = 0;  // which button of the page saves: test prints may come first
 };
+
+bool tapText(Screens& s, const char* key) {
+  engine::Label* label = s.h.findLabel(s.text(key));
+  if (!label) return false;
+  s.scrollPageTo(label);
+  return s.h.tapLabel(s.text(key));
+}
+
+constexpr const char* kMedia = "STRING_MEDIA_SETTINGS";
+constexpr const char* kSettings = "STRING_OTHER_SETTINGS";
 
 const Case kCases[] = {
     {"Heater",
-     "STRING_MEDIA_SETTINGS",
+     kMedia,
      "STRING_HEATER_SETTINGS",
      "FUNCTION/HEATER CONFIG/PRINT",
      {40, 100},
@@ -40,19 +51,115 @@ const Case kCases[] = {
      [](Screens& s) { return s.pick(0, 2); },
      {42, 104}},
     {"HeaterDryer",
-     "STRING_MEDIA_SETTINGS",
+     kMedia,
      "STRING_HEATER_SETTINGS",
      "FUNCTION/HEATER CONFIG/DRYER",
      {0, 0},
      {"OFF", "OFF"},
      [](Screens& s) { return s.pick(1, 1); },
      {30, 86}},
+    {"FeedCalibration",
+     kMedia,
+     "STRING_FEED_CALIBRATION",
+     "MENU/CALIBRATION/SETTING",
+     {125, 125},
+     {"1.25%", "1.25%"},
+     [](Screens& s) { return s.pick(0, 1); },
+     {225, 225},
+     1},
+    {"BidirectionalSimple",
+     kMedia,
+     "STRING_BIDIRECTIONAL_ADJUSTMENT_SIMPLE",
+     "MENU/ADJUST BI-DIR./SIMPLE SETTING",
+     {35, 35},
+     {"3.5 dot", "3.5 dot"},
+     [](Screens& s) { return s.pick(0, 1); },
+     {45, 45},
+     1},
+    {"BidirectionalDetailed",
+     kMedia,
+     "STRING_BIDIRECTIONAL_ADJUSTMENT_DETAILED",
+     "MENU/ADJUST BI-DIR./DETAIL SETTING/SETTING NO.2/H2",
+     {15, 15},
+     {"1.5", "1.5"},
+     // Setting 2, H2: the sixth field with two heads, the fourth with one.
+     [](Screens& s) { return s.pick(s.h.printer().config().model == "ZR-810" ? 3 : 5, 1); },
+     {25, 25},
+     1},
+    {"CutterForce",
+     kMedia,
+     "STRING_CUTTER_BLADE_ADJUSTMENT",
+     "FUNCTION/CUT CONFIG/FORCE",
+     {135, 135},
+     {"135gf", "135gf"},
+     [](Screens& s) { return s.pick(0, 2); },
+     {145, 145},
+     1},
+    {"CutterOffset",
+     kMedia,
+     "STRING_CUTTER_BLADE_ADJUSTMENT",
+     "FUNCTION/CUT CONFIG/OFFSET",
+     {250, 250},
+     {"0.250mm", "0.250mm"},
+     [](Screens& s) { return s.pick(2, 2, 1); },
+     {300, 300},
+     1},
+    {"PrintCut",
+     kMedia,
+     "STRING_PRINT-CUT_ADJUSTMENT",
+     "MENU/CUTTING MENU/PRINT-CUT ADJ./ADJUST/FEED",
+     {29, 29},
+     {"0.29mm", "0.29mm"},
+     [](Screens& s) { return s.pick(0, 1); },
+     {129, 129},
+     1},
+    {"CropCut",
+     kMedia,
+     "STRING_CROP-CUT_ADJUSTMENT",
+     "MENU/CUTTING MENU/CROP-CUT ADJ./ADJUST/SCAN",
+     {50, 50},
+     {"0.50mm", "0.50mm"},
+     [](Screens& s) { return s.pick(1, 1); },
+     {150, 150},
+     1},
+    {"DryAfter",
+     kMedia,
+     "STRING_DRY_AFTER_PRINTING",
+     "MENU/HEATER MENU/FEED FOR DRY",
+     {0, 0},
+     {"Do not feed", "Do not feed"},
+     [](Screens& s) { return tapText(s, "STRING_DRY_AFTER_PANDC"); },
+     {2, 2}},
+    {"Drying",
+     kMedia,
+     "STRING_DRYING_TIME",
+     "MENU/HEATER MENU/DRYING TIME",
+     {5, 5},
+     {"5 min", "5 min"},
+     [](Screens& s) { return s.pick(0, 3); },
+     {8, 8}},
+    {"DryingPandC",
+     kMedia,
+     "STRING_DRYING_TIME_PANDC",
+     "MENU/HEATER MENU/DRY TIME P&C",
+     {10, 10},
+     {"10 min", "10 min"},
+     [](Screens& s) { return s.pick(0, 2); },
+     {12, 12}},
+    {"CutDistance",
+     kMedia,
+     "STRING_CUT_DISTANCE_CORRECTION",
+     "MENU/CUTTING MENU/CALIBRATION/FEED SETTING",
+     {25, 25},
+     {"0.25mm", "0.25mm"},
+     [](Screens& s) { return s.pick(0, 1); },
+     {125, 125}},
     {"Sleep",
-     "STRING_OTHER_SETTINGS",
+     kSettings,
      "STRING_SLEEP_SETTING",
      "MENU/SUB MENU/SLEEP/INTERVAL",
      {45, 45},
-     {"45min", "45min"},
+     {"45 min", "45 min"},
      [](Screens& s) { return s.pick(0, 3); },
      {90, 90}},
 };
@@ -78,7 +185,7 @@ TEST_P(ValueScreens, ShowTheValueAndSaveTheChange) {
   ASSERT_TRUE(p.c->change(s));
   EXPECT_EQ(s.h.printer().value(p.c->path), p.c->start(p.imperial))
       << "nothing is sent while editing";
-  ASSERT_TRUE(s.save());
+  ASSERT_TRUE(s.tapButton(p.c->saveButton));
   ASSERT_TRUE(s.quiet(60));
   EXPECT_EQ(s.h.printer().value(p.c->path), p.c->saved(p.imperial));
   EXPECT_EQ(s.h.printer().cursor(), "") << "the panel is back at its top screen";

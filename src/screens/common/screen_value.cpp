@@ -34,7 +34,7 @@ void Value<T>::read(ValueScreen& screen, Next next) {
       bad = failed(v, length, &code);
     if (bad) {
       BaseLayer::hideIndicator();
-      s->showErrorPopup(code, true);
+      s->showReadError(code);
       next(false);
       return;
     }

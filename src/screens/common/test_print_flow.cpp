@@ -8,6 +8,13 @@ std::string popupKey(const TestPrint& p, const char* suffix) {
 }
 }  // namespace
 
+TestPrint::Start TestPrint::operation(void (PrinterCtrlPlugin::*op)(engine::Node*,
+                                                                    PrinterCtrlPlugin::Done)) {
+  return [op](engine::Node* screen, PrinterCtrlPlugin::Done done) {
+    (BaseLayer::printerCtrl()->*op)(screen, std::move(done));
+  };
+}
+
 void TestPrintFlow::run(ScreenLayer& screen, const TestPrint& print) {
   ScreenLayer* s = &screen;
   BaseLayer::printerCtrl()->CommandGetPanelState(s, s->guard([s, print](int code) {
@@ -36,10 +43,12 @@ void TestPrintFlow::confirm(ScreenLayer& screen, const TestPrint& print) {
 
 void TestPrintFlow::print(ScreenLayer& screen, const TestPrint& print) {
   ScreenLayer* s = &screen;
-  (BaseLayer::printerCtrl()->*print.start)(s, s->guard([s, print](int code) {
+  print.start(s, s->guard([s, print](int code) {
     BaseLayer::hideIndicator();
     if (ScreenLayer::cutShort()) return;
-    if (printStarted(code)) {
+    if (!print.followPrint) {
+      if (printer::isError(code)) s->showErrorPopup(code, true);
+    } else if (printStarted(code)) {
       s->showPopupForTestPrint();
       s->startTestPrintMonitor(print.finishedEvent);
     } else {

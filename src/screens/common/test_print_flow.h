@@ -16,13 +16,18 @@
 #include "screens/common/screen_layer.h"
 
 struct TestPrint {
-  using Start = void (PrinterCtrlPlugin::*)(engine::Node*, PrinterCtrlPlugin::Done);
+  using Start = std::function<void(engine::Node* screen, PrinterCtrlPlugin::Done done)>;
+  // One printer operation as the start.
+  static Start operation(void (PrinterCtrlPlugin::*op)(engine::Node*, PrinterCtrlPlugin::Done));
 
   // The popups' keys: "STRING_POPUP_" + stem + "_MSG", "_BTN1", "_BTN2" and "_SETUP".
   std::string popupStem;
   // Shown while the print starts.
   std::string indicatorKey;
-  Start start = nullptr;
+  Start start;
+  // A print is followed with the progress popup and the test-print monitor; other jobs (a test
+  // cut) only end the busy indicator.
+  bool followPrint = true;
   // Dispatched by the monitor when the print has ended; empty for none.
   std::string finishedEvent = {};
   // Runs after the confirmation and before the print (e.g. a setting the print depends on);

@@ -22,7 +22,8 @@ int ValueScreen::Rows::rowOf(int value) const {
   return fallback;
 }
 
-ValueScreen::ValueScreen(Family family, Keys keys) : family_(family), keys_(std::move(keys)) {
+ValueScreen::ValueScreen(Family family, Keys keys)
+    : saveErrorGoesHome(family == Family::kSettings), family_(family), keys_(std::move(keys)) {
   if (keys_.title.empty()) keys_.title = "STRING_" + keys_.stem;
 }
 
@@ -141,8 +142,6 @@ void ValueScreen::writeFrom(size_t index) {
   });
 }
 
-void ValueScreen::showSaveError(int code) { showErrorPopup(code, family_ == Family::kSettings); }
-
 // --- controls ---
 
 ValueScreen::Control ValueScreen::numberPicker(Value<int>& value, Range range,
@@ -156,6 +155,16 @@ ValueScreen::Control ValueScreen::decimalPicker(Value<int>& value, Range range, 
                                                 const std::string& unit) {
   return {PageLayer::PICKER_DECIMAL(value.edited, range.min, range.max, range.step, digits, unit,
                                     [&value](Result r) { value.edited = r.intValue; })};
+}
+
+ValueScreen::Control ValueScreen::decimalPicker(Value<std::vector<int>>& value, size_t element,
+                                                Range range, int digits, const std::string& unit) {
+  int shown = element < value.edited.size() ? value.edited[element] : 0;
+  return {PageLayer::PICKER_DECIMAL(shown, range.min, range.max, range.step, digits, unit,
+                                    [&value, element](Result r) {
+                                      if (element < value.edited.size())
+                                        value.edited[element] = r.intValue;
+                                    })};
 }
 
 ValueScreen::Control ValueScreen::choicePicker(Value<int>& value, std::vector<std::string> labels,

@@ -82,11 +82,18 @@ class ValueScreen : public ScreenLayer {
 
   // The save button: writes what changed.
   void onSet();
+  // The error popup of a failed read; the screen stays without a page.
+  virtual void showReadError(int code) { showErrorPopup(code, true); }
   // The error popup of a failed write.
-  void showSaveError(int code);
+  void showSaveError(int code) { showErrorPopup(code, saveErrorGoesHome); }
 
  protected:
   ValueScreen(Family family, Keys keys);
+
+  // What a save tells when the panel is not idle; nothing has been written.
+  virtual void showSaveCheckError(int code) { showErrorPopup(code, false); }
+  // Whether the popup of a failed write takes the user home.
+  bool saveErrorGoesHome;
 
   // The controls between the title and the help boxes, top to bottom.
   virtual PageItems controls() = 0;
@@ -98,6 +105,9 @@ class ValueScreen : public ScreenLayer {
   Control numberPicker(Value<int>& value, Range range, const std::string& unit);
   // Whole numbers counted in units of 10^-digits.
   Control decimalPicker(Value<int>& value, Range range, int digits, const std::string& unit);
+  // A picker of one element of a list value.
+  Control decimalPicker(Value<std::vector<int>>& value, size_t element, Range range, int digits,
+                        const std::string& unit);
   Control choicePicker(Value<int>& value, std::vector<std::string> labels, Rows rows);
   Control radio(Value<int>& value, std::vector<std::string> labelKeys, Rows rows);
   // A label (56, black) above a control.
