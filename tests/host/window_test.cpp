@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -137,16 +138,14 @@ TEST(DesktopWindow, FitsTheDesktopAndTheMouseKeyboardAndMinimisingReachTheApp) {
       scene->addChild(box);
       stage.replaceScene(scene);
 
-      // Each step waits for the frames before it, as a user's hand would.
+      // One step a frame, as a user's hand would go: what a step sends reaches the app in the
+      // next frame's touch phase, before the next step runs, however long the frames take.
       SDL_Window* w = window->sdl();
       int ww = 0, wh = 0;
       SDL_GetWindowSize(w, &ww, &wh);
-      scene->scheduleOnce(
-          "tap", [=] { click(w, ww / 2, wh / 2); }, 0);
-      scene->scheduleOnce(
-          "edit", [=] { click(w, ww / 2, wh / 6); }, 0.2f);
-      scene->scheduleOnce(
-          "type",
+      std::vector<std::function<void()>> steps = {
+          [=] { click(w, ww / 2, wh / 2); },
+          [=] { click(w, ww / 2, wh / 6); },
           [] {
             SDL_Event e{};
             e.type = SDL_TEXTINPUT;
@@ -157,13 +156,14 @@ TEST(DesktopWindow, FitsTheDesktopAndTheMouseKeyboardAndMinimisingReachTheApp) {
             e.key.keysym.sym = SDLK_RETURN;
             push(e);
           },
-          0.4f);
-      scene->scheduleOnce(
-          "minimise", [=] { windowEvent(w, SDL_WINDOWEVENT_MINIMIZED); }, 0.6f);
-      scene->scheduleOnce(
-          "restore", [=] { windowEvent(w, SDL_WINDOWEVENT_RESTORED); }, 0.7f);
-      scene->scheduleOnce(
-          "quit", [] { push(SDL_Event{.type = SDL_QUIT}); }, 0.9f);
+          [=] { windowEvent(w, SDL_WINDOWEVENT_MINIMIZED); },
+          [=] { windowEvent(w, SDL_WINDOWEVENT_RESTORED); },
+          [] { push(SDL_Event{.type = SDL_QUIT}); },
+      };
+      size_t next = 0;
+      scene->schedule("steps", [&](float) {
+        if (next < steps.size()) steps[next++]();
+      });
       EXPECT_EQ(host::runWindow(*window, app, device), 0);
       box->setDelegate(nullptr);
       stage.setRenderer(nullptr);
