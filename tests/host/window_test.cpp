@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ using namespace engine;
 namespace {
 
 constexpr int kDesktopW = 1600, kDesktopH = 1200;
+constexpr int kDisplayAttempts = 5;
 
 // An Xvfb server of the test's own, on a display number it picks itself.
 class VirtualDisplay {
@@ -94,11 +96,18 @@ void windowEvent(SDL_Window* w, Uint8 what) {
 }
 
 TEST(DesktopWindow, FitsTheDesktopAndTheMouseKeyboardAndMinimisingReachTheApp) {
-  VirtualDisplay display;
-  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
-  setenv("DISPLAY", display.name().c_str(), 1);
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  // Servers started at the same moment may race for a display number; try again then.
+  std::unique_ptr<VirtualDisplay> display;
+  bool up = false;
+  for (int attempt = 0; attempt < kDisplayAttempts && !up; ++attempt) {
+    display = std::make_unique<VirtualDisplay>();
+    if (display->name().empty()) continue;
+    setenv("DISPLAY", display->name().c_str(), 1);
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    up = SDL_Init(SDL_INIT_VIDEO) == 0;
+    if (!up) SDL_Quit();
+  }
+  ASSERT_TRUE(up) << "no virtual display: " << SDL_GetError();
   {
     host::DeviceSettings settings;
     host::DesktopDevice device(settings);
