@@ -26,27 +26,37 @@ namespace {
 
 constexpr int kDesktopW = 1600, kDesktopH = 1200;
 constexpr int kDisplayAttempts = 5;
+constexpr int kFirstDisplay = 100, kDisplays = 800;
+constexpr int kWaitSteps = 100, kWaitStepMicroseconds = 50000;  // five seconds
 
-// An Xvfb server of the test's own, on a display number it picks itself.
+// An Xvfb server of the test's own, on a free display number (`attempt` varies the pick).
 class VirtualDisplay {
  public:
-  VirtualDisplay() {
-    int fds[2];
-    if (pipe(fds) != 0) return;
+  explicit VirtualDisplay(int attempt) {
+    int number = kFirstDisplay + (getpid() * 7 + attempt * 131) % kDisplays;
+    std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+    std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
+    if (access(socket.c_str(), F_OK) == 0 || access(lock.c_str(), F_OK) == 0) return;
+    std::string name = ":" + std::to_string(number);
+    std::string screen = std::to_string(kDesktopW) + "x" + std::to_string(kDesktopH) + "x24";
     pid_ = fork();
     if (pid_ == 0) {
-      close(fds[0]);
-      std::string fd = std::to_string(fds[1]);
-      std::string screen = std::to_string(kDesktopW) + "x" + std::to_string(kDesktopH) + "x24";
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
-             "tcp", static_cast<char*>(nullptr));
+      execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+             static_cast<char*>(nullptr));
       _exit(127);
     }
-    close(fds[1]);
-    char number[16] = {};
-    ssize_t n = read(fds[0], number, sizeof number - 1);
-    close(fds[0]);
-    if (n > 0) display_.assign(":").append(number, strcspn(number, "\n"));
+    // Up once its socket is there, unless it gave up (another server took the number).
+    for (int i = 0; i < kWaitSteps; ++i) {
+      if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
+        pid_ = -1;
+        return;
+      }
+      if (access(socket.c_str(), F_OK) == 0) {
+        display_ = name;
+        return;
+      }
+      usleep(kWaitStepMicroseconds);
+    }
   }
   ~VirtualDisplay() {
     if (pid_ > 0) {
@@ -100,7 +110,7 @@ TEST(DesktopWindow, FitsTheDesktopAndTheMouseKeyboardAndMinimisingReachTheApp) {
   std::unique_ptr<VirtualDisplay> display;
   bool up = false;
   for (int attempt = 0; attempt < kDisplayAttempts && !up; ++attempt) {
-    display = std::make_unique<VirtualDisplay>();
+    display = std::make_unique<VirtualDisplay>(attempt);
     if (display->name().empty()) continue;
     setenv("DISPLAY", display->name().c_str(), 1);
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
