@@ -6,6 +6,7 @@
 #include "app/shortcut_panel.h"
 #include "app/test_print_monitor.h"
 #include "app/texts.h"
+#include "engine/device.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "engine/stage.h"
@@ -24,6 +25,7 @@ engine::Size visibleSize() { return engine::Stage::get().designSize(); }
 bool BaseLayer::mIsErrorPopup = false;
 int BaseLayer::mLastErrorPopupCode = 0;
 bool BaseLayer::mNeedHeadAdjust = false;
+std::vector<int> BaseLayer::interruptMonitorListeners_;
 
 BaseLayer::BaseLayer() : engine::ColorLayer(kScreenColor) {}
 BaseLayer::~BaseLayer() = default;
@@ -295,4 +297,23 @@ void BaseLayer::postInterruptEventMonitor(int code) {
   int value = code;
   engine::Stage::get().events().dispatch(kInterruptEvent, &value);
   lastInterruptEvent = code;
+}
+
+void BaseLayer::listenToInterruptMonitor(std::function<void(int)> onCode) {
+  engine::Weak<BaseLayer> self(this);
+  int id = engine::Stage::get().events().add(
+      kInterruptEvent,
+      [self, onCode](void* data) {
+        engine::logf(engine::LogLevel::Debug, "BaseLayer", "event %s", kInterruptEvent);
+        if (self && data) onCode(*static_cast<int*>(data));
+      },
+      this, 1);
+  interruptMonitorListeners_.push_back(id);
+  enableInterruptEventMonitor(true);
+}
+
+void BaseLayer::stopListeningToInterruptMonitor() {
+  enableInterruptEventMonitor(false);
+  for (int id : interruptMonitorListeners_) engine::Stage::get().events().remove(id);
+  interruptMonitorListeners_.clear();
 }

@@ -102,6 +102,10 @@ class BaseLayer : public engine::ColorLayer {
   void interruptEventCallback(int code, bool show);
   void enableInterruptEventMonitor(bool on);
   void postInterruptEventMonitor(int code);
+  // Hears every new interrupt code as the custom event, and switches the monitor on.
+  void listenToInterruptMonitor(std::function<void(int code)> onCode);
+  // Switches the monitor off and removes every listener of the event, whoever added it.
+  void stopListeningToInterruptMonitor();
 
   // --- router and gates (router.cpp) ---
   static void movePage(int main, int sub, engine::Layer* tabletLayer);
@@ -163,4 +167,6 @@ class BaseLayer : public engine::ColorLayer {
   std::unique_ptr<TestPrintMonitor> testPrint_;
   // Popups this screen put on a tablet's running scene; they go when the screen goes.
   std::vector<engine::Weak<engine::Node>> scenePopups_;
+  // The event's listeners, whichever screen added them.
+  static std::vector<int> interruptMonitorListeners_;
 };

@@ -158,19 +158,11 @@ void StatusLayer::createLayerTable() {
 
 void StatusLayer::onEnterDone() {
   BaseLayer::onEnterDone();
-  engine::Weak<StatusLayer> self(this);
-  engine::Stage::get().events().add(
-      kInterruptEvent,
-      [self](void* data) {
-        if (self && data) self->interruptMonitor(*static_cast<int*>(data));
-      },
-      this, 1);
-  enableInterruptEventMonitor(true);
+  listenToInterruptMonitor([this](int code) { interruptMonitor(code); });
 }
 
 void StatusLayer::onExit() {
-  enableInterruptEventMonitor(false);
-  engine::Stage::get().events().removeAll(this);
+  stopListeningToInterruptMonitor();
   BaseLayer::onExit();
 }
 

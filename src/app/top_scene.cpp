@@ -59,15 +59,7 @@ void TopScene::onEnterDone() {
   }
   if (printerCtrl()->getConnectState() != kConnected) return;
   getSetupMode(this, {});
-  engine::Weak<TopScene> self(this);
-  engine::Stage::get().events().add(
-      kInterruptEvent,
-      [self](void* data) {
-        engine::logf(engine::LogLevel::Debug, kTag, "event %s", kInterruptEvent);
-        if (self && data) self->interruptMonitor(*static_cast<int*>(data));
-      },
-      this, 1);
-  enableInterruptEventMonitor(true);
+  listenToInterruptMonitor([this](int code) { interruptMonitor(code); });
   openStartPage();
 }
 
@@ -83,8 +75,7 @@ void TopScene::onExit() {
       app->setMenuPosY(menu->getCurrentScrollPosY());
     }
   }
-  enableInterruptEventMonitor(false);
-  engine::Stage::get().events().removeAll(this);
+  stopListeningToInterruptMonitor();
   BaseLayer::onExit();
 }
 

@@ -210,3 +210,37 @@ TEST(Gates, AResultCutShortByAnErrorPopupIsNoResult) {
 
 }  // namespace
 }  // namespace apptest
+
+namespace apptest {
+namespace {
+
+TEST(TabletEntry, ABlankPanelAsksForTheStatusPageThreeSecondsLater) {
+  App a(options(true));
+  ASSERT_TRUE(a.toList());
+  a.h.printer().powerButton();
+  a.h.advance(2);
+  ASSERT_TRUE(a.tap(a.h.printer().scanKey()));
+  ASSERT_TRUE(a.waitFor<TabletScene>(30));
+  a.h.advance(1);
+  EXPECT_FALSE(BaseLayer::mIsErrorPopup) << "nothing asked yet";
+  std::string off = a.ctl().getErrorMessage(printer::ERR_POWER);
+  EXPECT_TRUE(a.waitForText(off, 10)) << "the open chain reports the switched-off printer";
+}
+
+TEST(InterruptMonitor, TheStatusBarFollowsEachNewCodeOnce) {
+  App a(options(false));
+  ASSERT_TRUE(a.connect());
+  TopScene* top = a.find<TopScene>();
+  a.h.printer().setMedia(false);
+  EXPECT_TRUE(a.waitForKey("STRING_LAYER_BASE_TXT1", 10)) << "no media set up";
+  int heard = 0;
+  int other = a.h.stage().events().add(BaseLayer::kInterruptEvent, [&](void*) { ++heard; });
+  top->postInterruptEventMonitor(printer::ERR_SLEEP);
+  top->postInterruptEventMonitor(printer::ERR_SLEEP);
+  EXPECT_EQ(heard, 1) << "the same code is posted once";
+  a.h.stage().events().remove(other);
+  EXPECT_TRUE(a.h.findLabel(a.text("STRING_LAYER_BASE_TXT5")));
+}
+
+}  // namespace
+}  // namespace apptest
