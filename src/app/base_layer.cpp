@@ -84,36 +84,36 @@ void BaseLayer::setNavigationbarPhone(const std::string& title) {
 
 void BaseLayer::setNavigationbar(const std::string& title) {
   engine::Weak<BaseLayer> self(this);
-  app::HeaderSpec spec;
-  spec.title = title;
-  spec.barHeight = getNavigationbarHeight();
-  spec.left = app::HeaderButton{"images/btn_back.png", "images/btn_back_s.png",
+  app::HeaderLook look;
+  look.title = title;
+  look.barHeight = getNavigationbarHeight();
+  look.left = app::HeaderButton{"images/btn_back.png", "images/btn_back_s.png",
                                 [self](engine::Object* s) {
                                   if (self) self->onBack(s);
                                 },
                                 kHeaderLeftMenuTag};
-  spec.toggle = [self](engine::Object* s) {
+  look.toggle = [self](engine::Object* s) {
     if (self) self->onOpenClose(s);
   };
-  addChild(app::createHeader(spec), kHeaderZ, kHeaderTag);
+  addChild(app::createHeader(look), kHeaderZ, kHeaderTag);
 }
 
 void BaseLayer::setTopNavigationbar() {
   engine::Weak<BaseLayer> self(this);
-  app::HeaderSpec spec;
-  spec.title = app::text("STRING_APPLICATION_TITLE_NAME");
-  spec.barHeight = getNavigationbarHeight();
-  spec.stretched = true;
-  spec.tablet = PrinterRemoteApp::get() && PrinterRemoteApp::get()->IsTabletUI();
-  spec.left = app::HeaderButton{"images/btn_printer.png", "images/btn_printer_s.png",
+  app::HeaderLook look;
+  look.title = app::text("STRING_APPLICATION_TITLE_NAME");
+  look.barHeight = getNavigationbarHeight();
+  look.stretched = true;
+  look.tablet = PrinterRemoteApp::get() && PrinterRemoteApp::get()->IsTabletUI();
+  look.left = app::HeaderButton{"images/btn_printer.png", "images/btn_printer_s.png",
                                 [self](engine::Object* s) {
                                   if (self) self->onGotoStart(s);
                                 },
                                 kHeaderLeftMenuTag};
-  spec.toggle = [self](engine::Object* s) {
+  look.toggle = [self](engine::Object* s) {
     if (self) self->onOpenClose(s);
   };
-  addChild(app::createHeader(spec), kHeaderZ, kHeaderTag);
+  addChild(app::createHeader(look), kHeaderZ, kHeaderTag);
 }
 
 void BaseLayer::onBack(engine::Object*) {

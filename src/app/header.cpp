@@ -29,12 +29,12 @@ engine::Label* title(const std::string& text, engine::Size box, engine::Color4B 
 }
 }  // namespace
 
-engine::Node* createHeader(const HeaderSpec& spec) {
+engine::Node* createHeader(const HeaderLook& look) {
   engine::Size visible = engine::Stage::get().designSize();
   engine::Node* header;
-  if (spec.stretched) {
+  if (look.stretched) {
     auto* nine = engine::NineSliceSprite::create(kHeaderPicture, kHeaderRect, kHeaderRect);
-    if (spec.tablet) nine->setSize({visible.width, kTabletHeaderHeight});
+    if (look.tablet) nine->setSize({visible.width, kTabletHeaderHeight});
     header = nine;
   } else {
     header = engine::Sprite::create(kHeaderPicture);
@@ -43,12 +43,12 @@ engine::Node* createHeader(const HeaderSpec& spec) {
   header->setAnchor({0.5f, 0});
   header->setPosition({visible.width * 0.5f, visible.height - size.height});
 
-  float n = spec.barHeight;
+  float n = look.barHeight;
   float centreY = n * 0.5f + size.height - n;
-  auto* white = title(spec.title, size, kTitleWhite);
+  auto* white = title(look.title, size, kTitleWhite);
   white->setPosition({size.width * 0.5f, centreY - kTitleShadowDrop});
   header->addChild(white);
-  auto* grey = title(spec.title, size, kTitleGrey);
+  auto* grey = title(look.title, size, kTitleGrey);
   grey->setPosition({size.width * 0.5f, centreY});
   header->addChild(grey);
 
@@ -58,15 +58,15 @@ engine::Node* createHeader(const HeaderSpec& spec) {
     menu->setPosition({left ? half : size.width - half, centreY});
     header->addChild(menu, 0, menuTag);
   };
-  if (spec.left)
-    place(spriteItem(spec.left->normal, spec.left->pressed, nullptr, spec.left->onTap),
-          spec.left->menuTag, true);
-  if (spec.right)
-    place(spriteItem(spec.right->normal, spec.right->pressed, nullptr, spec.right->onTap),
-          spec.right->menuTag, false);
-  if (spec.toggle) {
+  if (look.left)
+    place(spriteItem(look.left->normal, look.left->pressed, nullptr, look.left->onTap),
+          look.left->menuTag, true);
+  if (look.right)
+    place(spriteItem(look.right->normal, look.right->pressed, nullptr, look.right->onTap),
+          look.right->menuTag, false);
+  if (look.toggle) {
     auto* toggle = engine::ToggleItem::create(
-        spec.toggle,
+        look.toggle,
         {spriteItem("images/btn_shortcut.png", "images/btn_shortcut_s.png",
                     "images/btn_shortcut.png", {}),
          spriteItem("images/btn_close.png", "images/btn_close_s.png", "images/btn_close.png", {})});

@@ -1,7 +1,7 @@
 // The one header of the app: the picture hanging from the top edge, the title in two tones
 // centred on the navigation bar, an optional button on the left and on the right (or the
 // shortcut toggle). The function screens, the main menus, the connection screen and the
-// system-information screen differ only in the spec they pass.
+// system-information screen differ only in the look they pass.
 //
 // Thread: engine thread only.
 #pragma once
@@ -21,7 +21,7 @@ struct HeaderButton {
   int menuTag;
 };
 
-struct HeaderSpec {
+struct HeaderLook {
   std::string title;
   float barHeight = 168;  // the navigation bar the title and buttons centre on
   // The stretched form of the main menus and the connection screens; full width on a tablet.
@@ -37,6 +37,6 @@ inline constexpr float kTabletHeaderHeight = 160.95f;
 inline constexpr float kHeaderButtonInset = 12;
 
 // The header node, anchored at its bottom centre and placed so that it hangs from the top edge.
-engine::Node* createHeader(const HeaderSpec& spec);
+engine::Node* createHeader(const HeaderLook& look);
 
 }  // namespace app

@@ -107,17 +107,17 @@ void StartScene::createLayer() {
 
 void StartScene::setTopNavigationbar() {
   engine::Weak<StartScene> self(this);
-  app::HeaderSpec spec;
-  spec.title = app::text("STRING_APPLICATION_TITLE_NAME");
-  spec.barHeight = barHeight();
-  spec.stretched = true;
-  spec.tablet = tablet();
-  spec.right = app::HeaderButton{"images/btn_update.png", "images/btn_update_s.png",
+  app::HeaderLook look;
+  look.title = app::text("STRING_APPLICATION_TITLE_NAME");
+  look.barHeight = barHeight();
+  look.stretched = true;
+  look.tablet = tablet();
+  look.right = app::HeaderButton{"images/btn_update.png", "images/btn_update_s.png",
                                  [self](engine::Object* s) {
                                    if (self) self->onUpdate(s);
                                  },
                                  kUpdateMenuTag};
-  addChild(app::createHeader(spec));
+  addChild(app::createHeader(look));
 }
 
 void StartScene::setPrinterList(const std::vector<std::string>& names) {

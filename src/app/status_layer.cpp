@@ -198,22 +198,22 @@ void StatusLayer::setStatusLayer(engine::Size s) {
     band->addChild(l, 0, kBandLabelTag);
     t = kTabletTop;
   }
-  struct Spec {
+  struct Block {
     int tag;
     float height;
     const char* title;
   };
-  const Spec blocks[] = {{kInkBlockTag, kInkHeight, "STRING_STATUS_INK_REMAIN"},
-                         {kWasteBlockTag, kWasteHeight, "STRING_STATUS_INK_DISCHARGED"},
-                         {kSheetBlockTag, kSheetHeight, "STRING_STATUS_SHEETS_REMAIN"}};
+  const Block blocks[] = {{kInkBlockTag, kInkHeight, "STRING_STATUS_INK_REMAIN"},
+                          {kWasteBlockTag, kWasteHeight, "STRING_STATUS_INK_DISCHARGED"},
+                          {kSheetBlockTag, kSheetHeight, "STRING_STATUS_SHEETS_REMAIN"}};
   float top = t;
-  for (const Spec& spec : blocks) {
-    auto* b = addBlock({W, spec.height}, kWhite, h - top, spec.tag);
-    auto* title = label(app::text(spec.title), 52, kBody);
+  for (const Block& row : blocks) {
+    auto* b = addBlock({W, row.height}, kWhite, h - top, row.tag);
+    auto* title = label(app::text(row.title), 52, kBody);
     engine::Size ts = title->size();
-    title->setPosition({ts.width * 0.5f + 30, spec.height - ts.height * 0.5f - 30});
+    title->setPosition({ts.width * 0.5f + 30, row.height - ts.height * 0.5f - 30});
     b->addChild(title);
-    top += spec.height + kBlockGap;
+    top += row.height + kBlockGap;
   }
   float T = t + kInkHeight + kBlockGap + kWasteHeight + kBlockGap + kSheetHeight;
   list->setScrollSize({w, T > h ? T + 100 : T});

@@ -183,17 +183,17 @@ void SystemInfoScene::showPopupMessage(const std::string& text,
 
 void SystemInfoScene::setTopNavigationbar() {
   engine::Weak<SystemInfoScene> self(this);
-  app::HeaderSpec spec;
-  spec.title = app::text("STRING_APPLICATION_TITLE_NAME");
-  spec.barHeight = tablet() ? 146.f : 168.f;
-  spec.stretched = true;
-  spec.tablet = tablet();
-  spec.left = app::HeaderButton{"images/btn_back.png", "images/btn_back_s.png",
+  app::HeaderLook look;
+  look.title = app::text("STRING_APPLICATION_TITLE_NAME");
+  look.barHeight = tablet() ? 146.f : 168.f;
+  look.stretched = true;
+  look.tablet = tablet();
+  look.left = app::HeaderButton{"images/btn_back.png", "images/btn_back_s.png",
                                 [self](engine::Object* s) {
                                   if (self) self->onGotoStart(s);
                                 },
                                 kBackMenuTag};
-  addChild(app::createHeader(spec));
+  addChild(app::createHeader(look));
 }
 
 engine::Node* SystemInfoScene::createInfoArea(const std::string& text, int width) {
@@ -213,11 +213,12 @@ void SystemInfoScene::createPage() {
   float n = tab ? 146 : 168;
   int W = static_cast<int>(tab ? v.width - 184 : v.width);
   int margin = tab ? 92 : 48;
-  if (tab) {
+  // The tablet's grey panel behind the page, made once however often the page is rebuilt.
+  if (tab && !getChildByTag(kPanelTag)) {
     engine::Size s{v.width - 120, v.height - 60 - 146};
     auto* back = engine::Sprite::createSolid(s, kPanel);
     back->setPosition({v.width * 0.5f, s.height * 0.5f + 60});
-    addChild(back);
+    addChild(back, 0, kPanelTag);
   }
   auto* nickRow = engine::Sprite::createSolid({static_cast<float>(W), 144}, kWhite);
   nickRow->setAnchor({0.5f, 1});

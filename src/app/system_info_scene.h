@@ -15,7 +15,7 @@
 
 class SystemInfoScene : public engine::ColorLayer {
  public:
-  static constexpr int kPageTag = 1, kBackMenuTag = 0;
+  static constexpr int kPageTag = 1, kBackMenuTag = 0, kPanelTag = 2;
 
   static engine::Scene* createScene(const std::string& key);
   static SystemInfoScene* create(const std::string& key);
