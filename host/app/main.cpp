@@ -18,6 +18,12 @@
 #include "app/printer_remote_app.h"
 #include "jvm/jvm.h"
 
+// In a sanitizer build: the VM catches SIGSEGV itself (null checks in compiled code), and the VM
+// and the GL driver keep allocations until the process ends.
+extern "C" const char* __asan_default_options() {
+  return "handle_segv=0:allow_user_segv_handler=1:detect_leaks=0";
+}
+
 namespace {
 
 int fail(const std::string& line, int code) {
