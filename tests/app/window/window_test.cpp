@@ -21,7 +21,6 @@ namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-constexpr int kDisplay = 87;
 // The window is half the phone's design size, so one window pixel is two design points.
 constexpr int kWidth = 540, kHeight = 960;
 constexpr float kScale = 0.5f;
@@ -137,7 +136,8 @@ class Window : public ::testing::Test {
   void SetUp() override {
     dir = fs::temp_directory_path() / ("pocketdeck-window-" + std::to_string(getpid()));
     fs::create_directories(dir / "data");
-    std::string display = ":" + std::to_string(kDisplay);
+    // A display number of this run's own, so that runs side by side do not meet.
+    std::string display = ":" + std::to_string(100 + getpid() % 400);
     xvfb = spawn({XVFB_PROGRAM, display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
                  (dir / "xvfb.log").string());
     ASSERT_TRUE(x.load()) << "libX11 and libXtst";
