@@ -212,13 +212,13 @@ PopupPlugin* BaseLayer::place(PopupPlugin* popup, int tag) {
   return popup;
 }
 
-PopupPlugin* BaseLayer::showPopup(const std::string& message, engine::Layer* parent,
+PopupPlugin* BaseLayer::showPopup(const std::string& message, engine::Node* parent,
                                   const std::string& label, Callback fn, int tag, bool hide) {
   if (hide) hideIndicator();
   return place(PopupPlugin::create(message, parent, label, std::move(fn)), tag);
 }
 
-PopupPlugin* BaseLayer::showPopup(const std::string& message, engine::Layer* parent,
+PopupPlugin* BaseLayer::showPopup(const std::string& message, engine::Node* parent,
                                   const std::string& label1, Callback fn1,
                                   const std::string& label2, Callback fn2, int tag, bool hide) {
   if (hide) hideIndicator();
@@ -226,7 +226,7 @@ PopupPlugin* BaseLayer::showPopup(const std::string& message, engine::Layer* par
                tag);
 }
 
-PopupPlugin* BaseLayer::showPopup(const std::string& message, engine::Layer* parent,
+PopupPlugin* BaseLayer::showPopup(const std::string& message, engine::Node* parent,
                                   const std::string& label1, Callback fn1,
                                   const std::string& label2, Callback fn2,
                                   const std::string& label3, Callback fn3, int tag, bool hide) {
@@ -236,7 +236,7 @@ PopupPlugin* BaseLayer::showPopup(const std::string& message, engine::Layer* par
                tag);
 }
 
-PopupPlugin* BaseLayer::showPopupWithEditBox(const std::string& message, engine::Layer* parent,
+PopupPlugin* BaseLayer::showPopupWithEditBox(const std::string& message, engine::Node* parent,
                                              const std::string& label1, Callback fn1,
                                              const std::string& label2, Callback fn2,
                                              const std::string& initialText) {
@@ -246,7 +246,7 @@ PopupPlugin* BaseLayer::showPopupWithEditBox(const std::string& message, engine:
                -1);
 }
 
-PopupPlugin* BaseLayer::showPopupWithImage(const std::string& message, engine::Layer* parent,
+PopupPlugin* BaseLayer::showPopupWithImage(const std::string& message, engine::Node* parent,
                                            const std::string& label, Callback fn,
                                            const std::vector<std::string>& images) {
   hideIndicator();

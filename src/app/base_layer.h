@@ -77,20 +77,20 @@ class BaseLayer : public engine::ColorLayer {
   static void hideIndicator();
 
   // --- popups (at POPUP_Z_ORDER on the running scene for a tablet page, else on ownerLayer) ---
-  PopupPlugin* showPopup(const std::string& message, engine::Layer* parent,
-                         const std::string& label, Callback fn, int tag, bool hideIndicator);
-  PopupPlugin* showPopup(const std::string& message, engine::Layer* parent,
+  PopupPlugin* showPopup(const std::string& message, engine::Node* parent, const std::string& label,
+                         Callback fn, int tag, bool hideIndicator);
+  PopupPlugin* showPopup(const std::string& message, engine::Node* parent,
                          const std::string& label1, Callback fn1, const std::string& label2,
                          Callback fn2, int tag, bool hideIndicator);
-  PopupPlugin* showPopup(const std::string& message, engine::Layer* parent,
+  PopupPlugin* showPopup(const std::string& message, engine::Node* parent,
                          const std::string& label1, Callback fn1, const std::string& label2,
                          Callback fn2, const std::string& label3, Callback fn3, int tag,
                          bool hideIndicator);
-  PopupPlugin* showPopupWithEditBox(const std::string& message, engine::Layer* parent,
+  PopupPlugin* showPopupWithEditBox(const std::string& message, engine::Node* parent,
                                     const std::string& label1, Callback fn1,
                                     const std::string& label2, Callback fn2,
                                     const std::string& initialText);
-  PopupPlugin* showPopupWithImage(const std::string& message, engine::Layer* parent,
+  PopupPlugin* showPopupWithImage(const std::string& message, engine::Node* parent,
                                   const std::string& label, Callback fn,
                                   const std::vector<std::string>& images);
   // The layer popups of this screen go on.
