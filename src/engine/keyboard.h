@@ -16,7 +16,7 @@ class EditBox;
 
 class Keyboard {
  public:
-  enum class Key { Backspace, Enter, Escape };
+  enum class Key { Backspace, Enter };
 
   // Ends editing in any other box, then starts it in `box`.
   void focus(EditBox* box);
