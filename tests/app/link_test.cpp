@@ -87,6 +87,20 @@ TEST(Connecting, ARefusedConnectionIsToldAndTheListStays) {
   EXPECT_TRUE(a.waitFor<TopScene>(30)) << "another try connects";
 }
 
+TEST(Connecting, ALastAttemptThatEndsDisconnectedIsAFailureToo) {
+  harness::Options slow = options(false);
+  slow.reportDelay = 3;
+  App a(slow);
+  ASSERT_TRUE(a.toList());
+  ASSERT_TRUE(a.tap(a.h.printer().scanKey()));
+  EXPECT_TRUE(a.indicatorShown());
+  // The link reports its last attempt as a disconnect rather than a failure, before Bluetooth
+  // has said anything of its own.
+  a.find<StartScene>()->callbackStatus(2);
+  ASSERT_TRUE(a.waitForKey("STRING_POPUP_SCENE_START_MSG1", 0.5));
+  EXPECT_FALSE(a.indicatorShown());
+}
+
 TEST(Connecting, OnlySupportedModelsAreListed) {
   sim::Config second;
   second.model = "ZQ2-810";
