@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "engine/capture.h"
+
 namespace engine {
 namespace {
 
@@ -213,6 +215,7 @@ void GlesRenderer::submit(const DrawList& list, const Viewport& vp) {
   }
   glDisable(GL_STENCIL_TEST);
   glDisable(GL_SCISSOR_TEST);
+  takePendingCaptures(vp);
 }
 
 }  // namespace engine
