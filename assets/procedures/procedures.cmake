@@ -27,13 +27,34 @@ set(say_tighten_es "Apretar")
 set(say_tighten_pt "Apertar")
 set(say_tighten_ar "اربط")
 
-# Writes one frame's SVG from its parts; `lang` picks the captions.
+# Close-ups: the part of the machine where the hands work, drawn larger. Marks that say how the
+# work stands (done, wait) keep their size and place.
+set(overlays check wait)
+set(zoom_R "translate(450 260) scale(1.5) translate(-720 -215)")
+set(zoom_L "translate(450 260) scale(1.6) translate(-200 -220)")
+set(zoom_front "translate(450 260) scale(1.6) translate(-450 -330)")
+# Where those marks move in each close-up, clear of the cover.
+set(marks_R "-250 0")
+set(marks_L "300 0")
+set(marks_front "320 0")
+
+# Writes one frame's SVG from its parts; `lang` picks the captions. A part zoom:WHERE draws the
+# whole frame as a close-up.
 function(compose_frame file parts lang)
   set(body "")
+  set(caption "")
+  set(marks "")
+  set(zoom "")
   foreach(part ${parts})
-    if(part MATCHES "^say:(.+)$")
+    if(part MATCHES "^zoom:(.+)$")
+      set(zoom "${zoom_${CMAKE_MATCH_1}}")
+      set(shift "${marks_${CMAKE_MATCH_1}}")
+    elseif(part IN_LIST overlays)
+      file(READ ${kit}/${part}.svgpart piece)
+      string(APPEND marks "${piece}")
+    elseif(part MATCHES "^say:(.+)$")
       set(word "${say_${CMAKE_MATCH_1}_${lang}}")
-      string(APPEND body "<rect x=\"300\" y=\"436\" width=\"300\" height=\"72\" rx=\"36\" fill=\"#45b2f3\"/>"
+      string(APPEND caption "<rect x=\"300\" y=\"436\" width=\"300\" height=\"72\" rx=\"36\" fill=\"#45b2f3\"/>"
              "<text x=\"450\" y=\"484\" font-family=\"sans-serif\" font-size=\"38\" font-weight=\"bold\" "
              "fill=\"#ffffff\" text-anchor=\"middle\">${word}</text>\n")
     else()
@@ -44,9 +65,14 @@ function(compose_frame file parts lang)
       string(APPEND body "${piece}")
     endif()
   endforeach()
+  if(zoom)
+    set(body "<g transform=\"${zoom}\">${body}</g>\n")
+    set(marks "<g transform=\"translate(${shift})\">${marks}</g>")
+  endif()
+  string(APPEND caption "${marks}")
   file(WRITE ${file}.new
        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"900\" height=\"520\" viewBox=\"0 0 900 520\">\n"
-       "<rect width=\"900\" height=\"520\" fill=\"#ffffff\"/>\n${body}</svg>\n")
+       "<rect width=\"900\" height=\"520\" fill=\"#ffffff\"/>\n${body}${caption}</svg>\n")
   file(COPY_FILE ${file}.new ${file} ONLY_IF_DIFFERENT)
   file(REMOVE ${file}.new)
 endfunction()

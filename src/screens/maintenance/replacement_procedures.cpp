@@ -86,7 +86,8 @@ const Procedure& wiper() {
   static const Procedure p = [] {
     Procedure p = common("WIPER_REPLACEMENT", "maintenancewiperreplacementlayer", false);
     p.stops = firstPages("WIPER_REPLACEMENT", 2, 9, 1, 0, 1, true);
-    lastPages(p.stops, 506, "STRING_WIPER_REPLACEMENT_PAGE4_TXT1", "txt_cleaning.png", {2, 1});
+    // The panel's captions of the same names are grey; the buttons carry the white ones.
+    lastPages(p.stops, 506, "STRING_WIPER_REPLACEMENT_PAGE4_TXT1", "txt_cleaningbtn.png", {2, 1});
     return p;
   }();
   return p;
@@ -96,7 +97,7 @@ const Procedure& felt() {
   static const Procedure p = [] {
     Procedure p = common("FELT_REPLACEMENT", "maintenancefeltreplacementlayer", false);
     p.stops = firstPages("FELT_REPLACEMENT", 1, 1, 1, 0, 0, true);
-    lastPages(p.stops, 506, "STRING_FELT_REPLACEMENT_PAGE4_TXT1", "txt_testprint.png", {2, 0});
+    lastPages(p.stops, 506, "STRING_FELT_REPLACEMENT_PAGE4_TXT1", "txt_testprintbtn.png", {2, 0});
     return p;
   }();
   return p;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "app/base_layer.h"
@@ -122,9 +123,9 @@ class Rig {
   bool settleOn(ProcedureLayer& screen, int tag, double seconds = 30) {
     return h.runUntil(
         [&] {
-          return screen.currentPageTag == tag && !screen.stepRunning() && !indicator() &&
-                 screen.runningActions() == 0 && page(screen) &&
-                 page(screen)->runningActions() == 0 && page(screen)->position().x == 0;
+          PageLayer* p = page(screen);
+          return screen.currentPageTag == tag && !screen.stepRunning() && !indicator() && p &&
+                 std::abs(p->position().x) < 0.5f;
         },
         seconds);
   }

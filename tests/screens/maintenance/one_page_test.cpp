@@ -63,7 +63,9 @@ TEST_P(Cleaning, ReachesThePrinterWithTheChosenStrengthAndHeads) {
       << "the head choice shows on two-head printers only";
   EXPECT_TRUE(r.printer().finishedJobs().empty()) << "opening sends nothing";
   screen->cleaningType = c.strength;  // as the strength wheel leaves it
-  if (c.headRow) ASSERT_TRUE(r.tapKey(c.headRow));
+  if (c.headRow) {
+    ASSERT_TRUE(r.tapKey(c.headRow));
+  }
   ASSERT_TRUE(r.tapButton(r.find<PageLayer>()));
   const char* messages[] = {"STRING_POPUP_CLEANING_CLEANING_MSG2",
                             "STRING_POPUP_CLEANING_CLEANING_MSG3",
@@ -115,7 +117,9 @@ TEST_P(Action, ChecksThePanelConfirmsAndRuns) {
   Rig r(options(false, c.twoHeads ? sim::Config{} : oneHead()));
   ASSERT_TRUE(r.connect());
   ASSERT_TRUE(openScreen<MaintenanceActionLayer>(r, 3, c.sub));
-  if (c.headRow) ASSERT_TRUE(r.tapKey(c.headRow));
+  if (c.headRow) {
+    ASSERT_TRUE(r.tapKey(c.headRow));
+  }
   ASSERT_TRUE(r.tapButton(r.find<PageLayer>()));
   ASSERT_TRUE(r.tapKey(c.popupYes));
   EXPECT_TRUE(finishedJob(r, c.job, c.detail));

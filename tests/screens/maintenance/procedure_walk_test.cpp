@@ -3,6 +3,8 @@
 // printer's order, the printer ends on its top screen, navigation is free again and the codes
 // the procedure set aside are reported again.
 #include <cmath>
+#include <functional>
+#include <map>
 
 #include "maintenance_fixture.h"
 #include "screens/maintenance/procedures.h"
@@ -37,9 +39,12 @@ ProcedureLayer* openProcedure(Rig& r, int main, int sub) {
   return screen;
 }
 
+// What the test's own hands do at the machine when a page arrives, before the operator would.
+using Hands = std::map<int, std::function<void(sim::Printer&)>>;
+
 // From the start page to the procedure's end, tapping each page's button once it waits for the
 // user. Returns the pages seen.
-std::vector<int> walk(Rig& r, ProcedureLayer& screen) {
+std::vector<int> walk(Rig& r, ProcedureLayer& screen, const Hands& hands = {}) {
   std::vector<int> seen{screen.currentPageTag};
   EXPECT_TRUE(r.tapButton(r.page(screen)));
   const procedure::Procedure& table = screen.table();
@@ -49,7 +54,10 @@ std::vector<int> walk(Rig& r, ProcedureLayer& screen) {
   for (int round = 0; round < 40; ++round) {
     bool settled = r.h.runUntil(
         [&] {
-          if (screen.currentPageTag != seen.back()) seen.push_back(screen.currentPageTag);
+          if (screen.currentPageTag != seen.back()) {
+            seen.push_back(screen.currentPageTag);
+            if (auto hand = hands.find(seen.back()); hand != hands.end()) hand->second(r.printer());
+          }
           PageLayer* p = r.page(screen);
           return !screen.stepRunning() && !r.indicator() && p && std::abs(p->position().x) < 0.5f &&
                  screen.currentPageTag != settledOn;
@@ -102,6 +110,98 @@ INSTANTIATE_TEST_SUITE_P(All, ProcedureWalk,
                            return std::string(std::get<0>(info.param).name) +
                                   (std::get<1>(info.param) ? "Tablet" : "Phone");
                          });
+
+using sim::Cover;
+
+std::function<void(sim::Printer&)> cover(Cover c, bool open) {
+  return [c, open](sim::Printer& p) { p.setCover(c, open); };
+}
+std::function<void(sim::Printer&)> valve(bool open) {
+  return [open](sim::Printer& p) { p.setValve(open); };
+}
+std::function<void(sim::Printer&)> both(std::function<void(sim::Printer&)> a,
+                                        std::function<void(sim::Printer&)> b) {
+  return [a, b](sim::Printer& p) { a(p), b(p); };
+}
+
+// The printer skips a prompt whose condition already holds; each row makes one hold early and
+// expects the pages that follow from the printer's other answer. (A start with cover R already
+// open, which would make the start answer 1 or 2, is refused by the start's panel check.)
+struct Branch {
+  const char* name;
+  int main, sub;
+  Hands hands;
+  std::vector<int> tags;
+};
+
+const Branch kBranches[] = {
+    {"WiperCoverClosedBeforeNext", 3, 0, {{503, cover(Cover::Right, false)}}, {501, 502, 503, 506}},
+    {"KnifeCoverClosedBeforeNext", 3, 2, {{503, cover(Cover::Front, false)}}, {501, 502, 503, 505}},
+    {"CutterCoverClosedBeforeNext",
+     3,
+     6,
+     {{503, cover(Cover::Front, false)}},
+     {501, 502, 503, 505}},
+    {"TrayValveOpenBeforeTheCover",
+     3,
+     7,
+     {{502, valve(true)}},
+     {501, 502, 504, 505, 506, 507, 508, 509}},
+    {"TrayValveClosedBeforeTheCover",
+     3,
+     7,
+     {{505, valve(false)}},
+     {501, 502, 503, 504, 505, 507, 508, 509}},
+    {"TrayCoverClosedBeforeNext",
+     3,
+     7,
+     {{507, cover(Cover::Right, false)}},
+     {501, 502, 503, 504, 505, 506, 507, 509}},
+    {"DrainTrayValveClosedBeforeTheCover",
+     3,
+     8,
+     {{505, valve(false)}},
+     {501, 502, 503, 504, 505, 507, 508}},
+    {"ManualCoverLClosedBeforeNext",
+     2,
+     2,
+     {{503, cover(Cover::Left, false)}},
+     {501, 502, 503, 505, 506, 507, 508, 509, 510, 511, 512, 513}},
+    {"ManualBothCoversClosedBeforeNext",
+     2,
+     2,
+     {{507, both(cover(Cover::Right, false), cover(Cover::Left, false))}},
+     {501, 502, 503, 504, 505, 506, 507, 510, 511, 512, 513}},
+    {"ManualCoverRClosedBeforeNext",
+     2,
+     2,
+     {{507, cover(Cover::Right, false)}},
+     {501, 502, 503, 504, 505, 506, 507, 509, 510, 511, 512, 513}},
+    {"ManualRailCoverClosedBeforeNext",
+     2,
+     2,
+     {{511, cover(Cover::Left, false)}},
+     {501, 502, 503, 504, 505, 506, 507, 508, 509, 510, 511, 513}},
+};
+
+class ProcedureBranch : public ::testing::TestWithParam<Branch> {};
+
+TEST_P(ProcedureBranch, FollowsThePrinter) {
+  const Branch& b = GetParam();
+  Rig r(options(false));
+  ASSERT_TRUE(r.connect());
+  r.printer().setOperator(true);
+  ProcedureLayer* screen = openProcedure(r, b.main, b.sub);
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(walk(r, *screen, b.hands), b.tags);
+  ASSERT_TRUE(r.h.runUntil([&] { return r.printer().cursor().empty(); }, 30))
+      << "the printer is back at its top screen, not at " << r.printer().cursor();
+  EXPECT_FALSE(r.locked());
+  EXPECT_TRUE(r.ctl().suppressedErrors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ProcedureBranch, ::testing::ValuesIn(kBranches),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace mnt

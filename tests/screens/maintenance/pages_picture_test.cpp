@@ -1,0 +1,99 @@
+// Every page of every cleaning and maintenance screen, on a phone and on a tablet: no raw text key
+// and no missing picture shows on it, and where offscreen GL is at hand it is drawn into
+// snapshots/ (top and, for a page taller than its view, bottom) for looking at.
+#include "maintenance_fixture.h"
+#include "page_picture.h"
+#include "screens/maintenance/one_page_screens.h"
+
+namespace mnt {
+namespace {
+
+struct Screen {
+  const char* name;
+  int main, sub;
+};
+
+const Screen kScreens[] = {
+    {"test_print", 2, 0},
+    {"cleaning", 2, 1},
+    {"manual_cleaning", 2, 2},
+    {"wiper", 3, 0},
+    {"felt", 3, 1},
+    {"knife", 3, 2},
+    {"drain_bottle", 3, 3},
+    {"ink_circulation", 3, 4},
+    {"ink_renewal", 3, 5},
+    {"cutter", 3, 6},
+    {"tray_cleaning", 3, 7},
+    {"drain_tray", 3, 8},
+    {"damper_cleaning", 3, 9},
+};
+
+class Pages : public ::testing::TestWithParam<bool> {
+ protected:
+  void look(Rig& r, const std::string& name) {
+    r.h.advance(2.5);  // animations show a later frame, pictures are decoded
+    for (const std::string& t : r.h.visibleTexts())
+      EXPECT_EQ(t.find("STRING_"), std::string::npos) << name << " shows the raw key " << t;
+    for (const harness::LogLine& l : r.h.device().logLines())
+      EXPECT_FALSE(l.tag == "assets") << name << ": " << l.message;
+    draw(r, name);
+    PageLayer* page = r.find<PageLayer>() ? shownPage(r) : nullptr;
+    ScrollLayer* scroll = page ? page->scrollLayer() : nullptr;
+    if (scroll && scroll->getScrollLayer()->size().height > scroll->size().height + 1) {
+      scroll->scrollToPoint({0, scroll->getScrollLayer()->size().height - scroll->size().height});
+      r.h.advance(0.5);
+      draw(r, name + "_end");
+    }
+  }
+  PageLayer* shownPage(Rig& r) {
+    if (auto* procedure = r.find<ProcedureLayer>()) return r.page(*procedure);
+    return r.find<PageLayer>();
+  }
+  void draw(Rig& r, const std::string& name) {
+    engine::Size design = r.h.stage().designSize();
+    if (!picture_) picture_ = screentest::PagePicture::create(design);
+    if (!picture_) return;
+    r.h.stage().setRenderer(picture_.get());
+    r.h.stage().setNeedsRedraw();
+    r.h.advance(1.0 / 60);
+    r.h.stage().setRenderer(nullptr);
+    picture_->save("maintenance_" + name + (GetParam() ? "_tablet" : "_phone"));
+  }
+  std::unique_ptr<screentest::PagePicture> picture_;
+};
+
+TEST_P(Pages, EveryPageShowsItsTextsAndPictures) {
+  Rig r(options(GetParam()));
+  ASSERT_TRUE(r.connect());
+  for (const Screen& s : kScreens) {
+    BaseLayer::movePage(s.main, s.sub, nullptr);
+    ASSERT_TRUE(r.h.runUntil([&] { return r.find<PageLayer>() && !r.indicator(); }, 30)) << s.name;
+    r.h.advance(1);
+    ProcedureLayer* procedure = r.find<ProcedureLayer>();
+    if (!procedure) {
+      look(r, s.name);
+      continue;
+    }
+    // Each page of the procedure's table in turn.
+    const auto& stops = procedure->table().stops;
+    for (const procedure::Stop& stop : stops) {
+      if (!stop.hasPage()) continue;
+      if (stop.index > 0) {
+        // Put up as it arrives, without sending its step.
+        engine::Node* container = procedure->getChildByTag(ProcedureLayer::kContainerTag);
+        container->removeAllChildren();
+        PageLayer* next = procedure->createPage(stop.index, procedure->getPageSize());
+        container->addChild(next);
+        procedure->currentPageTag = next->tag();
+      }
+      look(r, std::string(s.name) + "_" + std::to_string(stop.index));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, Pages, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Tablet" : "Phone"; });
+
+}  // namespace
+}  // namespace mnt
