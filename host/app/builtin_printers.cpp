@@ -31,6 +31,8 @@ BuiltinPrinters::~BuiltinPrinters() {
 bool BuiltinPrinters::start(std::string& error) {
   for (const sim::Config& config : builtinConfigs()) {
     printers_.push_back(std::make_unique<sim::Printer>(config));
+    // Someone at the machine opens and closes what the guided procedures ask for.
+    printers_.back()->setOperator(true);
     servers_.push_back(std::make_unique<sim::LinkServer>(*printers_.back()));
     if (!servers_.back()->open(0)) {
       error = "cannot open a loopback port for the built-in printer " + config.model;
