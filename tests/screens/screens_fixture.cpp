@@ -1,5 +1,6 @@
 #include "screens_fixture.h"
 
+#include "app/start_scene.h"
 #include "app/tablet_scene.h"
 #include "app/top_scene.h"
 #include "screens/media/media_setting_scene.h"
@@ -51,7 +52,13 @@ bool Screens::toList() {
 }
 
 bool Screens::connect() {
-  if (!toList() || !tap(h.printer().scanKey())) return false;
+  if (!toList()) {
+    // Printers the list leaves out are connected to directly, as the list would.
+    if (!find<StartScene>()) return false;
+    ctl().Connect(h.printer().scanKey());
+  } else if (!tap(h.printer().scanKey())) {
+    return false;
+  }
   bool tablet = h.java().platform.isTablet != 0;
   bool up = tablet ? waitFor<TabletScene>(30) : waitFor<TopScene>(30);
   return up && quiet(30) && (h.advance(1), true);

@@ -29,7 +29,13 @@ struct Case {
   std::function<bool(Screens&)> change;  // the user's change on the page
   ByUnit saved;
   int saveButton = 0;  // which button of the page saves: test prints may come first
+  // The page when the printer's menu does not offer it (else -1), opened directly.
+  int (*direct)(const sim::Config&) = nullptr;
+  const char* model = nullptr;  // a printer that has the setting, on both unit sets
 };
+
+int ledDirect(const sim::Config& c) { return c.model == "ZR-810" ? 18 : -1; }
+int pinchDirect(const sim::Config&) { return 17; }
 
 bool tapText(Screens& s, const char* key) {
   engine::Label* label = s.h.findLabel(s.text(key));
@@ -162,6 +168,141 @@ const Case kCases[] = {
      {"45 min", "45 min"},
      [](Screens& s) { return s.pick(0, 3); },
      {90, 90}},
+    {"TestPrintPosition",
+     kSettings,
+     "STRING_TEST_PRINT_POSITION",
+     "MENU/SUB MENU/TEST PRINT POS",
+     {0, 0},
+     {"Along the media feed", "Along the media feed"},
+     [](Screens& s) { return tapText(s, "STRING_TEST_PRINT_POSITION_HORIZON"); },
+     {1, 1}},
+    {"PrintingWidth",
+     kSettings,
+     "STRING_PRINTING_OPERATION_WIDTH",
+     "MENU/SUB MENU/FULL WIDTH S",
+     {0, 0},
+     {"Only as wide as the data", "Only as wide as the data"},
+     [](Screens& s) { return tapText(s, "STRING_PRINTING_OPERATION_WIDTH_SHEET"); },
+     {2, 2}},
+    {"Preheating",
+     kSettings,
+     "STRING_PREHEATING",
+     "MENU/HEATER MENU/PREHEATING",
+     {2, 2},
+     {"Keep warm at 30°C", "Keep warm at 86°F"},
+     [](Screens& s) { return tapText(s, "STRING_PREHEATING_MENU"); },
+     {0, 0}},
+    {"DryTimePerScan",
+     kSettings,
+     "STRING_DRYING_TIME_PER_SCAN",
+     "MENU/SUB MENU/SCAN INTERVAL",
+     {15, 15},
+     {"1.5 sec", "1.5 sec"},
+     [](Screens& s) { return s.pick(0, 1); },
+     {25, 25}},
+    {"EdgeDetection",
+     kSettings,
+     "STRING_EDGE_DETECTION",
+     "MENU/SUB MENU/EDGE DETECTION",
+     {1, 1},
+     {"On", "On"},
+     [](Screens& s) { return tapText(s, "STRING_EDGE_DETECTION_DISABLE"); },
+     {0, 0}},
+    {"Suction",
+     kSettings,
+     "STRING_SUCTION_SETTING",
+     "MENU/SUB MENU/VACUUM POWER",
+     {110, 110},
+     {"AUTO", "AUTO"},
+     [](Screens& s) { return s.pick(0, -4); },
+     {70, 70}},
+    {"StickingPrevention",
+     kSettings,
+     "STRING_STICKING_PREVENTION",
+     "MENU/SUB MENU/MEDIA RELEASE",
+     {0, 0},
+     {"Off", "Off"},
+     [](Screens& s) { return tapText(s, "STRING_STICKING_PREVENTION_ENABLE"); },
+     {1, 1}},
+    {"CleaningWhilePrinting",
+     kSettings,
+     "STRING_CLEANING_WHILE_PRINTING",
+     "MENU/SUB MENU/PERIODIC CL.",
+     {0, 0},
+     {"None", "None"},
+     [](Screens& s) { return tapText(s, "STRING_CLEANING_WHILE_PRINTING_INTERVAL_TIME"); },
+     {3, 3}},
+    {"OperationAtEmpty",
+     kSettings,
+     "STRING_OPERATION_AT_EMPTY_WHILE_PRINTING",
+     "MENU/SUB MENU/INK CONTROL/EMPTY MODE",
+     {0, 0},
+     {"Stop printing", "Stop printing"},
+     [](Screens& s) { return tapText(s, "STRING_OPERATION_AT_EMPTY_WHILE_PRINTING_CONTINUE"); },
+     {1, 1}},
+    {"SheetLength",
+     kSettings,
+     "STRING_SHEET_LENGTH_REGISTRATION",
+     "MENU/SHEET REMAIN/SET LENGTH",
+     {250, 82},
+     {"25.0 m", "82'"},
+     [](Screens& s) { return s.pick(0, 1); },
+     {260, 83},
+     1},
+    {"SheetAutoDisplay",
+     kSettings,
+     "STRING_SHEET_LENGTH_REGISTRATION",
+     "MENU/SHEET REMAIN/AUTO DISPLAY",
+     {1, 1},
+     {"On", "On"},
+     [](Screens& s) { return tapText(s, "STRING_SHEET_LENGTH_REGISTRATION_DISABLE"); },
+     {0, 0},
+     2},
+    {"FeedBeforeCutting",
+     kSettings,
+     "STRING_FEED_BEFORE_CUTTING",
+     "MENU/CUTTING MENU/PREFEED",
+     {0, 0},
+     {"Off", "Off"},
+     [](Screens& s) { return tapText(s, "STRING_FEED_BEFORE_CUTTING_ENABLE"); },
+     {1, 1}},
+    {"CutSettingPriorities",
+     kSettings,
+     "STRING_CUT_SETTING_PRIORITIES",
+     "MENU/CUTTING MENU/CUTTING PRIOR",
+     {0, 0},
+     {"The settings sent with the job", "The settings sent with the job"},
+     [](Screens& s) { return tapText(s, "STRING_CUT_SETTING_PRIORITIES_MENU"); },
+     {1, 1}},
+    {"AutomaticCorrection",
+     kSettings,
+     "STRING_AUTOMATIC_CORRECTION",
+     "MENU/CUTTING MENU/AUTO ENV.MATCH",
+     {1, 1},
+     {"On", "On"},
+     [](Screens& s) { return tapText(s, "STRING_AUTOMATIC_CORRECTION_DISABLE"); },
+     {0, 0}},
+    {"AutomaticMiddlePinch",
+     kSettings,
+     "STRING_AUTOMATIC_MIDDLE_PINCH",
+     "MENU/SUB MENU/AUTO M.PINCH",
+     {1, 1},
+     {"On", "On"},
+     [](Screens& s) { return tapText(s, "STRING_AUTOMATIC_MIDDLE_PINCH_DISABLE"); },
+     {0, 0},
+     0,
+     pinchDirect,
+     "ZQ2-810"},
+    {"LedIllumination",
+     kSettings,
+     "STRING_LED_ILLUMINATION",
+     "FUNCTION/PRINT LIGHT",
+     {2, 2},
+     {"On while printing", "On while printing"},
+     [](Screens& s) { return tapText(s, "STRING_LED_ILLUMINATION_ON"); },
+     {0, 0},
+     0,
+     ledDirect},
 };
 
 struct Param {
@@ -174,10 +315,17 @@ class ValueScreens : public ::testing::TestWithParam<Param> {};
 
 TEST_P(ValueScreens, ShowTheValueAndSaveTheChange) {
   const Param& p = GetParam();
-  Screens s(p.tablet, p.imperial ? imperialOneHead() : metricTwoHeads());
+  sim::Config printer = p.imperial ? imperialOneHead() : metricTwoHeads();
+  if (p.c->model) printer.model = p.c->model;
+  Screens s(p.tablet, printer);
   ASSERT_TRUE(s.connect());
   s.h.printer().setValue(p.c->path, p.c->start(p.imperial));
-  ValueScreen* screen = s.open(p.c->group, p.c->row);
+  // No listed model has the setting: the tablet's compatibility notice stands over its pages.
+  if (p.c->model)
+    while (auto* notice = s.find<PopupPlugin>()) notice->removeFromParent();
+  int direct = p.c->direct ? p.c->direct(printer) : -1;
+  if (direct >= 0) BaseLayer::movePage(5, direct, nullptr);
+  ValueScreen* screen = direct >= 0 ? s.shownScreen() : s.open(p.c->group, p.c->row);
   ASSERT_NE(screen, nullptr) << ::testing::PrintToString(s.h.visibleTexts());
   EXPECT_NE(s.h.findLabel(p.c->shown(p.imperial)), nullptr)
       << ::testing::PrintToString(s.h.visibleTexts());

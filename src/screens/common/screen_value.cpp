@@ -20,7 +20,7 @@ bool failed(const std::vector<int>& v, size_t length, int* code) {
 template <class T>
 void Value<T>::read(ValueScreen& screen, Next next) {
   ValueScreen* s = &screen;
-  (BaseLayer::printerCtrl()->*read_)(s, s->guard([this, s, next](T v) {
+  read_(*BaseLayer::printerCtrl(), s, s->guard([this, s, next](T v) {
     if (ScreenLayer::cutShort()) {
       BaseLayer::hideIndicator();
       next(false);
@@ -47,7 +47,7 @@ template <class T>
 void Value<T>::write(ValueScreen& screen, Next next) {
   ValueScreen* s = &screen;
   T sent = edited;
-  (BaseLayer::printerCtrl()->*write_)(s, s->guard([this, s, next, sent](int code) {
+  write_(*BaseLayer::printerCtrl(), s, s->guard([this, s, next, sent](int code) {
     if (ScreenLayer::cutShort()) {
       BaseLayer::hideIndicator();
       next(false);
@@ -62,7 +62,7 @@ void Value<T>::write(ValueScreen& screen, Next next) {
     current = sent;
     next(true);
   }),
-                                      sent);
+         sent);
 }
 
 template class Value<int>;

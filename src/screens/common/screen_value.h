@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "printer/printer_ctrl_plugin.h"
@@ -35,22 +36,28 @@ class ScreenValue {
 template <class T>
 class Value : public ScreenValue {
  public:
-  using Read = void (PrinterCtrlPlugin::*)(engine::Node*, std::function<void(T)>);
-  using Write = void (PrinterCtrlPlugin::*)(engine::Node*, PrinterCtrlPlugin::Done, T);
+  // Printer operations, or anything called like one (a chain of them).
+  using Read = std::function<void(PrinterCtrlPlugin&, engine::Node*, std::function<void(T)>)>;
+  using Write = std::function<void(PrinterCtrlPlugin&, engine::Node*, PrinterCtrlPlugin::Done, T)>;
 
   // A value with no write is only read (a configuration the page depends on).
-  Value(ValueScreen* screen, Read read, Write write = nullptr)
+  Value(ValueScreen* screen, Read read, Write write = {})
       : ScreenValue(screen), read_(read), write_(write) {}
 
   T current{};
   T edited{};
   // Saves write it even when unchanged.
   bool alwaysWrite = false;
+  // A value that stands for "none shown" and is never written back.
+  std::optional<T> unknown;
   // A list read of another length is a failure; 0 accepts any length.
   size_t length = 0;
 
   void read(ValueScreen& screen, Next next) override;
-  bool changed() const override { return write_ && (alwaysWrite || current != edited); }
+  bool changed() const override {
+    if (!write_ || (unknown && edited == *unknown)) return false;
+    return alwaysWrite || current != edited;
+  }
   void write(ValueScreen& screen, Next next) override;
 
  private:

@@ -18,7 +18,9 @@ TestPrint::Start TestPrint::operation(void (PrinterCtrlPlugin::*op)(engine::Node
 void TestPrintFlow::run(ScreenLayer& screen, const TestPrint& print) {
   ScreenLayer* s = &screen;
   BaseLayer::printerCtrl()->CommandGetPanelState(s, s->guard([s, print](int code) {
-    if (code == printer::ERR_SETUP) {
+    if (code == printer::ERR_SETUP && !print.confirm) {
+      s->later([s, print] { go(*s, print); });
+    } else if (code == printer::ERR_SETUP) {
       s->later([s, print] { confirm(*s, print); });
     } else if (code == printer::ERR_UNSETUP) {
       s->showPopup(popupKey(print, "_SETUP"), s, popupKey(print, "_BTN2"), {}, -1, true);
@@ -30,15 +32,18 @@ void TestPrintFlow::run(ScreenLayer& screen, const TestPrint& print) {
 
 void TestPrintFlow::confirm(ScreenLayer& screen, const TestPrint& print) {
   ScreenLayer* s = &screen;
-  auto go = s->guard([s, print](engine::Object*) {
-    BaseLayer::showIndicator(app::text(print.indicatorKey.c_str()));
-    if (print.prepare)
-      print.prepare(s->guard([s, print] { TestPrintFlow::print(*s, print); }));
-    else
-      TestPrintFlow::print(*s, print);
-  });
+  auto yes = s->guard([s, print](engine::Object*) { go(*s, print); });
   s->showPopup(popupKey(print, "_MSG"), s, popupKey(print, "_BTN1"), {}, popupKey(print, "_BTN2"),
-               go, -1, true);
+               yes, -1, true);
+}
+
+void TestPrintFlow::go(ScreenLayer& screen, const TestPrint& print) {
+  ScreenLayer* s = &screen;
+  BaseLayer::showIndicator(app::text(print.indicatorKey.c_str()));
+  if (print.prepare)
+    print.prepare(s->guard([s, print] { TestPrintFlow::print(*s, print); }));
+  else
+    TestPrintFlow::print(*s, print);
 }
 
 void TestPrintFlow::print(ScreenLayer& screen, const TestPrint& print) {

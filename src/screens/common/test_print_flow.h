@@ -1,7 +1,7 @@
 // Starting one of the printer's test prints from a screen: the panel check, the confirmation
 // popup, the print, and the progress popup with the test-print monitor once it runs.
 //
-//   media set up     confirmation (BTN1 closes, BTN2 prints), then the print
+//   media set up     confirmation (BTN1 closes, BTN2 prints; unless told not to ask), the print
 //   no media         the setup popup; nothing is printed
 //   anything else    the error popup
 //
@@ -30,6 +30,8 @@ struct TestPrint {
   bool followPrint = true;
   // Dispatched by the monitor when the print has ended; empty for none.
   std::string finishedEvent = {};
+  // Asks the user before printing.
+  bool confirm = true;
   // Runs after the confirmation and before the print (e.g. a setting the print depends on);
   // calls `go` to print. Empty: the print starts at once.
   std::function<void(std::function<void()> go)> prepare = {};
@@ -42,5 +44,6 @@ class TestPrintFlow {
 
  private:
   static void confirm(ScreenLayer& screen, const TestPrint& print);
+  static void go(ScreenLayer& screen, const TestPrint& print);
   static void print(ScreenLayer& screen, const TestPrint& print);
 };

@@ -17,6 +17,7 @@ constexpr float kHelpInset = 96;
 }  // namespace
 
 int ValueScreen::Rows::rowOf(int value) const {
+  if (shownRow) return shownRow(value);
   for (size_t row = 0; row < values.size(); ++row)
     if (values[row] == value) return static_cast<int>(row);
   return fallback;
@@ -73,6 +74,7 @@ void ValueScreen::setPage(engine::Size size) {
   if (!page) return;
   page_ = page;
   addChild(page);
+  onPageShown();
   if (onPageReady) onPageReady(this);
 }
 
@@ -117,28 +119,30 @@ ValueScreen::Item ValueScreen::helpHeading(const std::string& key) {
 
 // --- save ---
 
-void ValueScreen::onSet() {
+void ValueScreen::onSet(ScreenValue* only) {
   bool changed = false;
-  for (ScreenValue* v : values_) changed = changed || v->changed();
+  for (ScreenValue* v : values_) changed = changed || ((!only || v == only) && v->changed());
   if (!changed) return;
-  printerCtrl()->CommandGetPanelState(this, guard([this](int code) {
-                                        if (!isIdle(code)) {
-                                          showErrorPopup(code, false);
-                                          return;
-                                        }
-                                        showIndicator(indicatorText());
-                                        later([this] { writeFrom(0); });
-                                      }));
+  auto checked = [this, only](int code) {
+    if (!isIdle(code)) {
+      showSaveCheckError(code);
+      return;
+    }
+    showIndicator(indicatorText());
+    later([this, only] { writeFrom(0, only); });
+  };
+  printerCtrl()->CommandGetPanelState(this, guard(checked));
 }
 
-void ValueScreen::writeFrom(size_t index) {
-  while (index < values_.size() && !values_[index]->changed()) ++index;
+void ValueScreen::writeFrom(size_t index, ScreenValue* only) {
+  auto skipped = [&](ScreenValue* v) { return (only && v != only) || !v->changed(); };
+  while (index < values_.size() && skipped(values_[index])) ++index;
   if (index == values_.size()) {
     hideIndicator();
     return;
   }
-  values_[index]->write(*this, [this, index](bool ok) {
-    if (ok) later([this, index] { writeFrom(index + 1); });
+  values_[index]->write(*this, [this, index, only](bool ok) {
+    if (ok) later([this, index, only] { writeFrom(index + 1, only); });
   });
 }
 
@@ -177,13 +181,14 @@ ValueScreen::Control ValueScreen::choicePicker(Value<int>& value, std::vector<st
 }
 
 ValueScreen::Control ValueScreen::radio(Value<int>& value, std::vector<std::string> labelKeys,
-                                        Rows rows) {
+                                        Rows rows, std::function<void()> chosen, bool plainLabels) {
   std::vector<std::string> labels;
-  for (const auto& k : labelKeys) labels.push_back(app::text(k.c_str()));
+  for (const auto& k : labelKeys) labels.push_back(plainLabels ? k : app::text(k.c_str()));
   int selected = rows.rowOf(value.edited);
-  return {PageLayer::RADIO_BUTTON(std::move(labels), selected, [&value, rows](Result r) {
+  return {PageLayer::RADIO_BUTTON(std::move(labels), selected, [&value, rows, chosen](Result r) {
     auto row = static_cast<size_t>(r.value);
     if (row < rows.values.size()) value.edited = rows.values[row];
+    if (chosen) chosen();
   })};
 }
 
@@ -198,8 +203,9 @@ ValueScreen::Control ValueScreen::paragraph(const std::string& textKey) {
   return {helpText(textKey)};
 }
 
-ValueScreen::Control ValueScreen::button(const char* caption, std::function<void()> tapped) {
-  return {PageLayer::BUTTON(app::localizedPicture(caption), kButtonSize,
+ValueScreen::Control ValueScreen::button(const char* caption, std::function<void()> tapped,
+                                         engine::Size size) {
+  return {PageLayer::BUTTON(app::localizedPicture(caption), size,
                             guard([tapped](Result) { tapped(); }))};
 }
 
@@ -207,6 +213,12 @@ ValueScreen::Control ValueScreen::saveButton() {
   return button("txt_save.png", [this] { onSet(); });
 }
 
-ValueScreen::Control ValueScreen::testPrintButton(TestPrint print, const char* caption) {
-  return button(caption, [this, print] { TestPrintFlow::run(*this, print); });
+ValueScreen::Control ValueScreen::saveButton(ScreenValue& only) {
+  return button("txt_save.png", [this, &only] { onSet(&only); });
+}
+
+ValueScreen::Control ValueScreen::testPrintButton(TestPrint print, const char* caption,
+                                                  engine::Size size) {
+  return button(
+      caption, [this, print] { TestPrintFlow::run(*this, print); }, size);
 }

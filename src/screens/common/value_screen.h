@@ -50,6 +50,8 @@ class ValueScreen : public ScreenLayer {
   struct Rows {
     std::vector<int> values;
     int fallback = -1;
+    // The row shown for a value, when not the row holding it.
+    int (*shownRow)(int value) = nullptr;
     int rowOf(int value) const;
   };
 
@@ -58,6 +60,7 @@ class ValueScreen : public ScreenLayer {
   static constexpr engine::Color4B kBlack{0, 0, 0, 255};
   static constexpr int kMargin = 48;
   static constexpr engine::Size kButtonSize{504, 162};
+  static constexpr engine::Size kShortButtonSize{366, 162};
 
   // Makes a screen of class S for one of its hosts; null when it cannot be made.
   template <class S>
@@ -80,8 +83,10 @@ class ValueScreen : public ScreenLayer {
   // The page once shown, else null.
   PageLayer* page() const { return page_.get(); }
 
-  // The save button: writes what changed.
-  void onSet();
+  // The save button: writes what changed (of `only`, when given).
+  void onSet(ScreenValue* only = nullptr);
+  // After the page has been added.
+  virtual void onPageShown() {}
   // The error popup of a failed read; the screen stays without a page.
   virtual void showReadError(int code) { showErrorPopup(code, true); }
   // The error popup of a failed write.
@@ -109,14 +114,20 @@ class ValueScreen : public ScreenLayer {
   Control decimalPicker(Value<std::vector<int>>& value, size_t element, Range range, int digits,
                         const std::string& unit);
   Control choicePicker(Value<int>& value, std::vector<std::string> labels, Rows rows);
-  Control radio(Value<int>& value, std::vector<std::string> labelKeys, Rows rows);
+  // `chosen` runs after each choice. Labels are keys, or plain texts with `plainLabels`.
+  Control radio(Value<int>& value, std::vector<std::string> labelKeys, Rows rows,
+                std::function<void()> chosen = {}, bool plainLabels = false);
   // A label (56, black) above a control.
   static Control labeled(const std::string& labelKey, Control control);
   // A paragraph of the page (52, grey).
   static Control paragraph(const std::string& textKey);
   Control saveButton();
-  Control testPrintButton(TestPrint print, const char* caption = "txt_testprintbtn.png");
-  Control button(const char* caption, std::function<void()> tapped);
+  // A save button for one value alone.
+  Control saveButton(ScreenValue& only);
+  Control testPrintButton(TestPrint print, const char* caption = "txt_testprintbtn.png",
+                          engine::Size size = kButtonSize);
+  Control button(const char* caption, std::function<void()> tapped,
+                 engine::Size size = kButtonSize);
 
   // A help body item: a paragraph (52, grey) or a heading (56, black).
   static Item helpText(const std::string& key);
@@ -131,7 +142,7 @@ class ValueScreen : public ScreenLayer {
   void readFrom(size_t index);
   void setPage(engine::Size size);
   PageLayer* createPage(engine::Size size);
-  void writeFrom(size_t index);
+  void writeFrom(size_t index, ScreenValue* only);
 
   Family family_;
   Keys keys_;
