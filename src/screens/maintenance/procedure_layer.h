@@ -25,6 +25,10 @@ class ProcedureLayer : public BaseLayer, public ScrollLayerDelegate {
   static constexpr int kStartPageTag = 501;
   static constexpr float kSlideSeconds = 0.3f;
   static constexpr int kMargin = 48;
+  // The container reaches a little past the screen on every side, so no page edge shows in a
+  // slide.
+  static constexpr engine::Size kContainerGrowth{8, 4};
+  static constexpr engine::Vec2 kContainerAt{-4, -2};
 
   // The screen with `T`'s table, as the page table and the scene factories make it.
   template <class T>

@@ -16,6 +16,8 @@
 #include "screens/maintenance/procedure_layer.h"
 #include "support/harness.h"
 #include "widgets/page_layer.h"
+#include "widgets/picker_frame.h"
+#include "widgets/picker_wheel.h"
 #include "widgets/scroll_layer.h"
 
 namespace mnt {
@@ -114,6 +116,42 @@ class Rig {
       return true;
     }
     return false;
+  }
+  // Opens the first value field of a page, turns its wheel by `rows` (positive: later entries)
+  // and closes the picker.
+  bool pick(PageLayer* page, int rows) {
+    constexpr float kRow = 144;
+    engine::Node* field = nullptr;
+    for (int i = 0; const PageLayer::StoreData* item = page->store(i); ++i)
+      if (item->type == PageLayer::kPickerString) {
+        field = PageLayer::getPickerItem(page->getMainItemNode(i));
+        break;
+      }
+    if (!field) return false;
+    h.tap(centre(field));
+    PickerFrame* picker = nullptr;
+    h.runUntil([&] { return (picker = find<PickerFrame>()) != nullptr; }, 2);
+    if (!picker) return false;
+    h.advance(0.5);  // slid in
+    PickerWheel* wheel = find<PickerWheel>(picker);
+    if (!wheel) return false;
+    if (rows != 0) {
+      engine::Vec2 from = centre(wheel), to = from + engine::Vec2{0, rows * kRow};
+      auto& t = h.stage().touches();
+      const int id = 7000;
+      t.began(id, from);
+      h.advance(1.0 / 60);
+      for (int i = 1; i <= 12; ++i) {
+        t.moved(id, from + (to - from) * (i / 12.f));
+        h.advance(1.0 / 60);
+      }
+      t.moved(id, to);  // held still, then released: no fling
+      h.advance(0.2);
+      t.ended(id, to);
+      h.advance(2.5);  // the fit after the release, then the snap
+    }
+    h.tap(picker->drum()->toWorld({picker->drum()->size().width - 60, 792}));
+    return h.runUntil([&] { return find<PickerFrame>() == nullptr; }, 3);
   }
   static engine::Vec2 centre(engine::Node* n) {
     engine::Rect r = n->worldBox();

@@ -62,7 +62,8 @@ TEST_P(Cleaning, ReachesThePrinterWithTheChosenStrengthAndHeads) {
   EXPECT_EQ(r.h.findLabel(Rig::text("STRING_CLEANING_CLEANING_TXT4")) != nullptr, c.twoHeads)
       << "the head choice shows on two-head printers only";
   EXPECT_TRUE(r.printer().finishedJobs().empty()) << "opening sends nothing";
-  screen->cleaningType = c.strength;  // as the strength wheel leaves it
+  ASSERT_TRUE(r.pick(r.find<PageLayer>(), c.strength));
+  EXPECT_EQ(screen->cleaningType, c.strength);
   if (c.headRow) {
     ASSERT_TRUE(r.tapKey(c.headRow));
   }
