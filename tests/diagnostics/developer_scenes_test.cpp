@@ -1,0 +1,140 @@
+// The developer scenes by touches: the database scene's buttons against a fresh database, the
+// gallery's areas and widgets; pictures of both are drawn for looking at.
+#include "diagnostics/test_database_scene.h"
+#include "diagnostics/test_parts_scene.h"
+#include "diagnostics_fixture.h"
+#include "page_picture.h"
+#include "widgets/page_layer.h"
+#include "widgets/picker_layer.h"
+#include "widgets/scroll_layer.h"
+
+namespace diagtest {
+namespace {
+
+class Scenes : public Diagnostics {
+ public:
+  Scenes() : Diagnostics(apptest::options(false)) {}
+  template <class T>
+  T* show(engine::Scene* (*make)()) {
+    launchAll();
+    h.advance(1);
+    h.stage().replaceScene(make(), 0);
+    h.advance(0.5);
+    return find<T>();
+  }
+  // Taps a command and returns whether `answer` then shows; closes the popup.
+  bool ask(const std::string& command, const std::string& answer) {
+    if (!tap(command, 2)) return false;
+    bool shown = waitForText(answer, 2);
+    tap("OK", 2);
+    h.advance(0.5);
+    return shown;
+  }
+  bool picture(const std::string& name) {
+    if (!picture_) picture_ = screentest::PagePicture::create(h.stage().designSize());
+    if (!picture_) return false;
+    h.stage().setRenderer(picture_.get());
+    h.stage().setNeedsRedraw();
+    h.advance(1.0 / 60);
+    h.stage().setRenderer(nullptr);
+    picture_->save(name);
+    return true;
+  }
+  std::unique_ptr<screentest::PagePicture> picture_;
+};
+
+TEST(DatabaseScene, EachButtonRunsItsOperationOnTheTestData) {
+  Scenes s;
+  ASSERT_TRUE(s.show<TestDataBaseScene>(&TestDataBaseScene::createScene));
+  s.picture("database_scene");
+  struct Step {
+    const char* button;
+    const char* popup;
+  };
+  const Step steps[] = {
+      {"dbGetCountPrinterData", "dbGetCountPrinterDataAtAddress count:0"},
+      {"dbAddPrinterData", "dbAddPrinterData OK"},
+      {"dbGetCountPrinterDataAtAddress", "dbGetCountPrinterDataAtAddress count:1"},
+      {"updatePrinterName", "updatePrinterName OK"},
+      {"dbGetNamePrinterDataAtAddress", "dbGetNamePrinterDataAtAddress :testPrint2"},
+      {"deleteTBL_printerData", "delete OK"},
+      {"dbGetCountPrinterData", "dbGetCountPrinterDataAtAddress count:0"},
+      {"dbGetNamePrinterDataAtAddress", "dbGetNamePrinterDataAtAddress ERROR"},
+      {"getPresetNameArray", "NAME3"},
+      {"dbGetCountPresetData", "dbGetCountPresetData count:8"},
+      {"updatePresetName", "updatePresetName OK"},
+      {"dbGetNamePresetDataAtIndex", "dbGetNamePresetDataAtIndex :modPreset2"},
+      {"deleteTBL_presetData", "delete OK"},
+      {"dbAddPresetData", "dbAddPresetData OK"},
+      {"dbGetCountPresetData", "dbGetCountPresetData count:1"},
+  };
+  for (const Step& step : steps) EXPECT_TRUE(s.ask(step.button, step.popup)) << step.button;
+}
+
+TEST(DatabaseScene, TheTitleLeadsBackToThePrinterList) {
+  Scenes s;
+  ASSERT_TRUE(s.show<TestDataBaseScene>(&TestDataBaseScene::createScene));
+  ASSERT_TRUE(s.tap("<TestDatabaseScene クリックで戻る>"));
+  EXPECT_TRUE(s.waitForText(s.h.printer().scanKey(), 5));
+  EXPECT_FALSE(s.find<TestDataBaseScene>());
+}
+
+TEST(PartsScene, AreasAndWidgets) {
+  Scenes s;
+  TestPartsScene* g = s.show<TestPartsScene>(&TestPartsScene::createScene);
+  ASSERT_TRUE(g);
+  s.picture("gallery_commands");
+  auto area = [&](int tag) { return g->getChildByTag(tag)->visible(); };
+  EXPECT_TRUE(area(TestPartsScene::kCommandArea));
+
+  // A picker's choice removes it.
+  ASSERT_TRUE(s.tap("PickerString"));
+  s.h.advance(0.5);
+  ASSERT_TRUE(g->getChildByTag(TestPartsScene::kStringPickerTag));
+  s.picture("gallery_picker_string");
+  g->getChildByTag(TestPartsScene::kStringPickerTag)->removeFromParent();
+
+  ASSERT_TRUE(s.tap("Popup3"));
+  EXPECT_TRUE(s.waitForText("Other", 2));
+  s.picture("gallery_popup3");
+  ASSERT_TRUE(s.tap("Other"));
+  s.h.advance(0.5);
+
+  // "DebugOpenTextBox" with no box on screen only counts nodes.
+  ASSERT_TRUE(s.tap("DebugOpenTextBox"));
+  bool counted = false;
+  for (auto& l : s.h.device().logLines()) counted |= l.message.rfind("Total Nodes: ", 0) == 0;
+  EXPECT_TRUE(counted);
+
+  ASSERT_TRUE(s.tap("TestPage"));
+  s.h.advance(0.5);
+  EXPECT_TRUE(area(TestPartsScene::kPageArea));
+  EXPECT_FALSE(area(TestPartsScene::kCommandArea));
+  s.picture("gallery_test_page");
+  auto* page =
+      dynamic_cast<PageLayer*>(g->getChildByTag(TestPartsScene::kPageArea)->children()[0].get());
+  ASSERT_TRUE(page);
+  s.tapNode(page->getMainItemNode(5));
+  s.h.advance(0.5);
+  const PageLayer::StoreData* picker = page->store(13);
+  ASSERT_TRUE(picker);
+
+  g->onClick12();
+  s.h.advance(0.5);
+  EXPECT_TRUE(area(TestPartsScene::kSwipeArea));
+  s.picture("gallery_swipe");
+  // A drag that ends between two colour pages settles on the nearer one.
+  auto* scroll = dynamic_cast<ScrollLayer*>(
+      g->getChildByTag(TestPartsScene::kSwipeArea)->getChildByTag(TestPartsScene::kSwipeScroll));
+  ASSERT_TRUE(scroll);
+  scroll->getScrollLayer()->setPosition({-700, 0});
+  g->swipeController->cellDidScrollDone(false, 0);
+  s.h.advance(1.5);
+  EXPECT_FLOAT_EQ(scroll->getScrollLayer()->position().x, -1080);
+
+  ASSERT_TRUE(s.tap("<TestPartsScene クリックで戻る>"));
+  EXPECT_TRUE(s.waitForText(s.h.printer().scanKey(), 5));
+}
+
+}  // namespace
+}  // namespace diagtest
