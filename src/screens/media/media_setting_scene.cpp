@@ -1,6 +1,7 @@
 #include "screens/media/media_setting_scene.h"
 
 #include "screens/common/page_rows.h"
+#include "screens/media/batch_settings_layer.h"
 #include "screens/media/bidir_adj_detailed_layer.h"
 #include "screens/media/cut_distance_layer.h"
 #include "screens/media/cutter_adj_layer.h"
@@ -9,11 +10,14 @@
 #include "screens/media/feed_calibration_layer.h"
 #include "screens/media/heater_setting_layer.h"
 #include "screens/media/print_cut_layer.h"
+#include "screens/media/print_head_height_layer.h"
 
 namespace {
 using M = MediaSettingScene;
 constexpr PageRow kRows[] = {
+    {M::BATCH_SETTINGS, makeRowScreen<BatchSettingsLayer>},
     {M::HEATER_SETTINGS, makeRowScreen<HeaterSettingLayer>},
+    {M::PRINT_HEAD_HEIGHT, makeRowScreen<PrintHeadHeightLayer>},
     {M::FEED_CALIBRATION, makeRowScreen<FeedCalibrationLayer>},
     {M::BIDIR_ADJ_SIMPLE, makeRowScreen<BIDirAdjSimpleLayer>},
     {M::BIDIR_ADJ_DETAILED, makeRowScreen<BIDirAdjDetailedLayer>},

@@ -1,0 +1,171 @@
+// What the media screens do besides reading and saving: the test prints and the test cut, the
+// batch pager's swipes, and the head height that follows the lever.
+#include "screens/common/page_slide.h"
+#include "screens/media/batch_settings_layer.h"
+#include "screens/media/heater_setting_layer.h"
+#include "screens/media/print_head_height_layer.h"
+#include "screens_fixture.h"
+#include "widgets/picker_frame.h"
+#include "widgets/radio_button.h"
+
+namespace screentest {
+namespace {
+
+struct Print {
+  const char* name;
+  const char* row;
+  int button;       // on the page
+  const char* job;  // the printer's row that ran it
+  const char* stem;
+};
+const Print kPrints[] = {
+    {"FeedCalibration", "STRING_FEED_CALIBRATION", 0, "TEST PRINT", "FEED_CALIBRATION"},
+    {"Bidirectional", "STRING_BIDIRECTIONAL_ADJUSTMENT_SIMPLE", 0, "TEST PRINT",
+     "BIDIRECTIONAL_ADJ_SIMPLE"},
+    {"PrintCut2", "STRING_PRINT-CUT_ADJUSTMENT", 2, "TEST PRINT 2", "PRINT-CUT_ADJ"},
+    {"CutterTestCut", "STRING_CUTTER_BLADE_ADJUSTMENT", 0, "TEST CUT", "CUTTER_BLADE"},
+};
+
+class TestPrints : public ::testing::TestWithParam<Print> {};
+
+TEST_P(TestPrints, AskThenPrintAndWithoutMediaAskForIt) {
+  const Print& p = GetParam();
+  Screens s(false, metricTwoHeads());
+  ASSERT_TRUE(s.connect());
+  ASSERT_NE(s.open("STRING_MEDIA_SETTINGS", p.row), nullptr);
+  std::string key = std::string("STRING_POPUP_") + p.stem;
+
+  // The first answer only closes.
+  ASSERT_TRUE(s.tapButton(p.button));
+  ASSERT_TRUE(s.tapKey((key + "_BTN1").c_str()));
+  s.h.advance(2);
+  EXPECT_TRUE(s.h.printer().finishedJobs().empty());
+
+  ASSERT_TRUE(s.tapButton(p.button));
+  ASSERT_TRUE(s.tapKey((key + "_BTN2").c_str()));
+  bool cut = std::string(p.job) == "TEST CUT";
+  if (!cut) {
+    ASSERT_TRUE(s.h.runUntil([&] { return s.screen()->isVisiblePopupForTestPrint(); }, 10))
+        << "the print is followed";
+  }
+  ASSERT_TRUE(s.h.runUntil([&] { return !s.h.printer().finishedJobs().empty(); }, 120));
+  EXPECT_EQ(s.h.printer().finishedJobs().front().name, p.job);
+  if (cut) {
+    ASSERT_TRUE(s.quiet(30));
+    EXPECT_EQ(s.h.printer().cursor(), "") << "the head adjust brought the panel home";
+  }
+
+  s.h.advance(10);
+  s.h.printer().setMedia(false);
+  s.h.advance(2);
+  size_t jobs = s.h.printer().finishedJobs().size();
+  ASSERT_TRUE(s.tapButton(p.button));
+  EXPECT_TRUE(s.waitForKey((key + "_SETUP").c_str(), 5));
+  s.h.advance(5);
+  EXPECT_EQ(s.h.printer().finishedJobs().size(), jobs) << "nothing printed without media";
+}
+
+INSTANTIATE_TEST_SUITE_P(Media, TestPrints, ::testing::ValuesIn(kPrints),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class Pager : public ::testing::TestWithParam<bool> {};
+
+TEST_P(Pager, SwipesTurnThePagesWithinTheEndsAndALeftPageIsMadeAgain) {
+  Screens s(GetParam(), metricTwoHeads());
+  ASSERT_TRUE(s.connect());
+  ASSERT_TRUE(s.tapKey("STRING_MEDIA_SETTINGS"));
+  s.h.advance(1);
+  ASSERT_TRUE(s.tapKey("STRING_BATCH_SETTINGS"));
+  ASSERT_TRUE(s.waitFor<BatchSettingsLayer>(10));
+  auto* pager = s.find<BatchSettingsLayer>();
+  ASSERT_TRUE(
+      s.h.runUntil([&] { return s.find<ValueScreen>() && s.find<ValueScreen>()->page(); }, 30));
+  ASSERT_TRUE(s.quiet());
+  s.picture("batch_heater");
+
+  // A swipe that starts on a value field turns the page and opens no picker.
+  engine::Label* field = s.h.findLabel("35°C");
+  ASSERT_NE(field, nullptr);
+  engine::Rect r = field->worldBox();
+  engine::Vec2 start{r.origin.x + 300, r.origin.y + r.size.height / 2};
+  s.drag(start, start + engine::Vec2{-400, 0});
+  s.h.advance(1);
+  EXPECT_EQ(pager->currentPageIndex, 1);
+  EXPECT_NE(s.find<PrintHeadHeightLayer>(), nullptr);
+  EXPECT_EQ(s.find<PickerFrame>(), nullptr);
+  EXPECT_EQ(s.find<HeaterSettingLayer>(), nullptr) << "the page that left is gone";
+
+  // Back, then past the first page: nothing further.
+  engine::Vec2 mid{s.h.stage().designSize().width / 2, 900};
+  s.drag(mid, mid + engine::Vec2{400, 0});
+  s.h.advance(1);
+  s.drag(mid, mid + engine::Vec2{400, 0});
+  s.h.advance(1);
+  EXPECT_EQ(pager->currentPageIndex, 0);
+  ASSERT_TRUE(s.h.runUntil([&] { return s.h.findLabel("35°C"); }, 30)) << "read again";
+
+  // A short swipe is no swipe.
+  s.drag(mid, mid + engine::Vec2{-140, 0});
+  s.h.advance(1);
+  EXPECT_EQ(pager->currentPageIndex, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, Pager, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Tablet" : "Phone"; });
+
+// Page 1 of the head height, once it has slid in and follows the lever.
+RadioButton* leverRadio(PrintHeadHeightLayer* screen) {
+  if (screen->pages()->shownTag() != PrintHeadHeightLayer::kPage1) return nullptr;
+  auto* page = static_cast<PageLayer*>(screen->pages()->shown());
+  return dynamic_cast<RadioButton*>(page->getMainItemNode(5));
+}
+
+TEST(HeadHeight, FollowsTheLeverUntilOkThenUnlocks) {
+  Screens s(false, metricTwoHeads());
+  ASSERT_TRUE(s.connect());
+  ASSERT_TRUE(s.tapKey("STRING_MEDIA_SETTINGS"));
+  s.h.advance(1);
+  ASSERT_TRUE(s.tapKey("STRING_PRINT-HEAD_HEIGHT"));
+  ASSERT_TRUE(s.waitFor<PrintHeadHeightLayer>(10));
+  auto* screen = s.find<PrintHeadHeightLayer>();
+  s.h.advance(1);
+  EXPECT_EQ(s.h.printer().cursor(), "") << "opening sends nothing";
+
+  engine::Node* page0 = screen->pages()->shown();
+  auto* start = static_cast<PageLayer*>(page0)->getMainItemNode(7);
+  s.tapCentre(start->children().front().get());
+  ASSERT_TRUE(s.h.runUntil([&] { return leverRadio(screen) != nullptr; }, 15));
+  EXPECT_TRUE(s.app->getPageMoveLocked());
+  s.h.advance(1);
+  EXPECT_EQ(leverRadio(screen)->selectedIndex(), 1) << "the lever starts low";
+  s.h.printer().setLever(sim::Lever::High);
+  ASSERT_TRUE(s.h.runUntil([&] { return leverRadio(screen)->selectedIndex() == 0; }, 5));
+
+  auto* page1 = static_cast<PageLayer*>(screen->pages()->shown());
+  s.tapCentre(page1->getMainItemNode(7)->children().front().get());
+  ASSERT_TRUE(s.h.runUntil([&] { return screen->pages()->shownTag() == 0; }, 20));
+  EXPECT_FALSE(s.app->getPageMoveLocked());
+  ASSERT_TRUE(s.quiet(5));
+  EXPECT_EQ(s.h.printer().cursor(), "");
+}
+
+TEST(HeadHeight, APollThatEndsWithoutTheTopDisplayReleasesTheLock) {
+  Screens s(false, metricTwoHeads());
+  ASSERT_TRUE(s.connect());
+  BaseLayer::movePage(1, 2, nullptr);
+  ASSERT_TRUE(s.waitFor<PrintHeadHeightLayer>(10));
+  auto* screen = s.find<PrintHeadHeightLayer>();
+  s.h.advance(1);
+  screen->onStart();
+  ASSERT_TRUE(s.h.runUntil([&] { return leverRadio(screen) != nullptr; }, 15));
+  s.h.advance(1);
+  s.h.printer().setSilent(true);
+  ASSERT_TRUE(s.h.runUntil([&] { return BaseLayer::mIsErrorPopup; }, 15)) << "the poll timed out";
+  s.h.printer().setSilent(false);
+  EXPECT_FALSE(s.app->getPageMoveLocked());
+  EXPECT_FALSE(s.indicatorShown());
+  ASSERT_TRUE(s.h.runUntil([&] { return screen->pages()->shownTag() == 0; }, 5));
+}
+
+}  // namespace
+}  // namespace screentest
