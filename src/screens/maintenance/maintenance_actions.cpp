@@ -33,7 +33,8 @@ const MaintenanceAction kDamperCleaning{
           ctl.CommandMaintenanceDamperCleaning(node, std::move(done), std::move(heads));
         },
     .gapsOneHead = {80},
-    .gapsTwoHeads = {},
+    // Without it the button would touch the text on two-head printers.
+    .gapsTwoHeads = {80},
 };
 const MaintenanceAction kInkCirculation{
     .stem = "SPECIAL_COLOR_INK_CIRCULATION",

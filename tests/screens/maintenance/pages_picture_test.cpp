@@ -39,6 +39,25 @@ class Pages : public ::testing::TestWithParam<bool> {
       EXPECT_FALSE(l.tag == "assets") << name << ": " << l.message;
     draw(r, name);
     PageLayer* page = r.find<PageLayer>() ? shownPage(r) : nullptr;
+    // The first help box opened, for its text.
+    for (int i = 0; page && page->store(i); ++i) {
+      if (page->store(i)->type != PageLayer::kCollapsible1) continue;
+      engine::Node* box = page->getMainItemNode(i);
+      engine::Node* header = box ? box->getChildByTag(100) : nullptr;
+      engine::Node* menu = header ? header->getChildByTag(101) : nullptr;
+      engine::Node* toggle = menu ? menu->getChildByTag(102) : nullptr;
+      if (!toggle) break;
+      ScrollLayer* scroll = page->scrollLayer();
+      float below = scroll->absoluteBoundingBox().origin.y + 200 - Rig::centre(toggle).y;
+      if (below > 0) {
+        scroll->scrollToPoint({0, scroll->getScrollLayer()->position().y + below});
+        r.h.advance(0.5);
+      }
+      r.h.tap(Rig::centre(toggle));
+      r.h.advance(1);
+      draw(r, name + "_help");
+      break;
+    }
     ScrollLayer* scroll = page ? page->scrollLayer() : nullptr;
     if (scroll && scroll->getScrollLayer()->size().height > scroll->size().height + 1) {
       scroll->scrollToPoint({0, scroll->getScrollLayer()->size().height - scroll->size().height});
