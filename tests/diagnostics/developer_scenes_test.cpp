@@ -2,6 +2,7 @@
 // gallery's areas and widgets; pictures of both are drawn for looking at.
 #include "diagnostics/test_database_scene.h"
 #include "diagnostics/test_parts_scene.h"
+#include "diagnostics/test_sample_scene.h"
 #include "diagnostics_fixture.h"
 #include "page_picture.h"
 #include "widgets/page_layer.h"
@@ -17,7 +18,7 @@ class Scenes : public Diagnostics {
   template <class T>
   T* show(engine::Scene* (*make)()) {
     launchAll();
-    h.advance(1);
+    waitForText(h.printer().scanKey(), 15);
     h.stage().replaceScene(make(), 0);
     h.advance(0.5);
     return find<T>();
@@ -134,6 +135,58 @@ TEST(PartsScene, AreasAndWidgets) {
 
   ASSERT_TRUE(s.tap("<TestPartsScene クリックで戻る>"));
   EXPECT_TRUE(s.waitForText(s.h.printer().scanKey(), 5));
+}
+
+int menuPresses(Scenes& s) {
+  int n = 0;
+  for (auto& m : s.h.java().sent) n += m.size() == 7 && m[3] == 0x00 && m[4] == 0x02;
+  return n;
+}
+
+TEST(LinkScene, StartConnectsAndPressesMenuOnceASecondUntilStop) {
+  Scenes s;
+  TestSampleScene* t = s.show<TestSampleScene>(&TestSampleScene::createScene);
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(s.tap("Start"));
+  ASSERT_TRUE(s.waitForText("CONNECTED", 10));
+  ASSERT_TRUE(s.h.runUntil([&] { return t->count >= 3; }, 10));
+  s.picture("link_scene");
+  int before = menuPresses(s);
+  s.h.advance(3);
+  EXPECT_NEAR(menuPresses(s) - before, 3, 1);
+  // A second Start while the loop runs does nothing.
+  ASSERT_TRUE(s.tap("Start"));
+  ASSERT_TRUE(s.tap("Stop"));
+  int count = t->count;
+  EXPECT_TRUE(s.h.runUntil([&] { return !s.h.printer().connected(); }, 10));
+  s.h.advance(3);
+  EXPECT_EQ(t->count, count);
+  EXPECT_TRUE(s.waitForText("DISCONNECTED", 5));
+}
+
+TEST(LinkScene, StartWithNoPrinterFoundShowsTheErrorAndSendsNothing) {
+  harness::Options o = apptest::options(false, {});
+  Diagnostics d(o);
+  d.launchAll();
+  d.h.advance(3);
+  d.h.stage().replaceScene(TestSampleScene::createScene(), 0);
+  d.h.advance(0.5);
+  ASSERT_TRUE(d.tap("Start"));
+  EXPECT_TRUE(d.waitForText("ERROR: Printer not found!", 2));
+  EXPECT_TRUE(d.h.java().sent.empty());
+}
+
+TEST(LinkScene, LeavingWhileTheLoopRunsDisconnects) {
+  Scenes s;
+  TestSampleScene* t = s.show<TestSampleScene>(&TestSampleScene::createScene);
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(s.tap("Start"));
+  ASSERT_TRUE(s.h.runUntil([&] { return t->count >= 2; }, 10));
+  ASSERT_TRUE(s.tap("<BT Test クリックで戻る>"));
+  EXPECT_TRUE(s.h.runUntil([&] { return !s.h.printer().connected(); }, 10));
+  int presses = menuPresses(s);
+  s.h.advance(3);
+  EXPECT_EQ(menuPresses(s), presses);
 }
 
 }  // namespace
