@@ -3,6 +3,7 @@
 // button, a start while the printer is busy.
 #include "maintenance_fixture.h"
 #include "printer/protocol.h"
+#include "screens/maintenance/one_page_screens.h"
 #include "widgets/popup_plugin.h"
 
 namespace mnt {
@@ -88,6 +89,39 @@ TEST_F(ProcedureFaults, StartWhileThePrinterShowsAnErrorAsksNothingAndTakesNoLoc
   EXPECT_FALSE(r.h.findLabel(Rig::text("STRING_POPUP_TRAY_CLEANING_MSG1")));
   EXPECT_FALSE(r.locked());
   EXPECT_EQ(screen->currentPageTag, ProcedureLayer::kStartPageTag);
+}
+
+TEST_F(ProcedureFaults, AFailedCounterResetStillReturnsToTheStartPage) {
+  r.printer().setOperator(true);
+  BaseLayer::movePage(3, 3, nullptr);
+  ProcedureLayer* screen = r.waitFor<ProcedureLayer>();
+  ASSERT_TRUE(screen && r.settleOn(*screen, ProcedureLayer::kStartPageTag));
+  ASSERT_TRUE(r.tapButton(r.page(*screen)));
+  ASSERT_TRUE(r.tapKey("STRING_POPUP_DRAIN_BOTTLE_BTN2"));
+  ASSERT_TRUE(r.settleOn(*screen, 502));
+  ASSERT_TRUE(r.tapButton(r.page(*screen)));
+  ASSERT_TRUE(r.settleOn(*screen, 503));
+  r.printer().setSilent(true);
+  ASSERT_TRUE(r.tapButton(r.page(*screen)));
+  ASSERT_TRUE(r.settleOn(*screen, ProcedureLayer::kStartPageTag));
+  EXPECT_TRUE(r.find<PopupPlugin>()) << "the error popup stands over the start page";
+  EXPECT_FALSE(r.locked());
+}
+
+TEST_F(ProcedureFaults, TheLastPagesButtonLeadsToTheCleaning) {
+  r.printer().setOperator(true);
+  ProcedureLayer* screen = start();
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(r.settleOn(*screen, 503));
+  ASSERT_TRUE(r.tapButton(r.page(*screen)));
+  ASSERT_TRUE(r.settleOn(*screen, 506));
+  EXPECT_FALSE(r.locked());
+  ASSERT_TRUE(r.tapButton(r.page(*screen)));
+  EXPECT_TRUE(r.waitFor<CleaningCleaningLayer>());
+  int main = 0, sub = 0;
+  r.app->getCurrentPageID(&main, &sub);
+  EXPECT_EQ(main, 2);
+  EXPECT_EQ(sub, 1);
 }
 
 }  // namespace
