@@ -52,7 +52,9 @@ TEST(DatabaseScene, EachButtonRunsItsOperationOnTheTestData) {
     const char* button;
     const char* popup;
   };
+  // The printer list has stored the printer it found; the test starts from empty tables.
   const Step steps[] = {
+      {"deleteTBL_printerData", "delete OK"},
       {"dbGetCountPrinterData", "dbGetCountPrinterDataAtAddress count:0"},
       {"dbAddPrinterData", "dbAddPrinterData OK"},
       {"dbGetCountPrinterDataAtAddress", "dbGetCountPrinterDataAtAddress count:1"},
