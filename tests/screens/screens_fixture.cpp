@@ -4,6 +4,7 @@
 #include "app/tablet_scene.h"
 #include "app/top_scene.h"
 #include "screens/media/media_setting_scene.h"
+#include "screens/media/preset_scene.h"
 #include "screens/settings/settings_scene.h"
 #include "widgets/picker_frame.h"
 #include "widgets/picker_wheel.h"
@@ -39,6 +40,7 @@ PrinterRemoteApp* Screens::launch() {
   PageTable pages;
   StatusLayer::addPages(pages);
   MediaSettingScene::addPages(pages);
+  PresetScene::addPages(pages);
   SettingsScene::addPages(pages);
   auto made = std::make_unique<PrinterRemoteApp>(std::move(pages));
   app = made.get();
@@ -93,24 +95,28 @@ ValueScreen* Screens::shownScreen(double seconds) {
 }
 
 int Screens::itemIndex(int type, int n) {
-  auto* s = dynamic_cast<ValueScreen*>(screen());
-  if (!s || !s->page()) return -1;
-  for (int i = 0; const PageLayer::StoreData* d = s->page()->store(i); ++i)
+  PageLayer* shown = page();
+  if (!shown) return -1;
+  for (int i = 0; const PageLayer::StoreData* d = shown->store(i); ++i)
     if (d->type == type && n-- == 0) return i;
   return -1;
 }
 
+PageLayer* Screens::page() {
+  std::vector<PageLayer*> pages;
+  if (BaseLayer* shown = screen()) collect(shown, pages);
+  return pages.empty() ? nullptr : pages.front();
+}
+
 engine::Vec2 Screens::dragPoint() {
   // The page's left margin holds no control, so a drag there only scrolls.
-  auto* s = dynamic_cast<ValueScreen*>(screen());
-  engine::Rect view = s->page()->worldBox();
+  engine::Rect view = page()->worldBox();
   return {view.origin.x + 20, view.origin.y + view.size.height / 2 - 300};
 }
 
 void Screens::scrollPageTo(engine::Node* node) {
-  auto* s = dynamic_cast<ValueScreen*>(screen());
-  if (!s) return;
-  engine::Rect view = s->page()->worldBox();
+  if (!page()) return;
+  engine::Rect view = page()->worldBox();
   for (int i = 0; i < 8; ++i) {
     float y = centre(node).y;
     if (y > view.origin.y + 200 && y < view.origin.y + view.size.height - 200) return;
@@ -121,8 +127,7 @@ void Screens::scrollPageTo(engine::Node* node) {
 }
 
 void Screens::scrollToEnd() {
-  auto* s = dynamic_cast<ValueScreen*>(screen());
-  if (!s || !s->page()) return;
+  if (!page()) return;
   for (int i = 0; i < 8; ++i) {
     drag(dragPoint(), dragPoint() + engine::Vec2{0, 700});
     h.advance(1.5);
@@ -132,8 +137,7 @@ void Screens::scrollToEnd() {
 bool Screens::tapButton(int n) {
   int i = itemIndex(PageLayer::kButton, n);
   if (i < 0) return false;
-  auto* s = dynamic_cast<ValueScreen*>(screen());
-  engine::Node* menu = s->page()->getMainItemNode(i);
+  engine::Node* menu = page()->getMainItemNode(i);
   if (!menu || menu->children().empty()) return false;
   engine::Node* button = menu->children().front().get();
   scrollPageTo(button);
@@ -143,25 +147,25 @@ bool Screens::tapButton(int n) {
 }
 
 std::string Screens::fieldText(int n) {
-  auto* s = dynamic_cast<ValueScreen*>(screen());
+  PageLayer* s = page();
   int found = 0;
-  for (int i = 0; s && s->page(); ++i) {
-    const PageLayer::StoreData* d = s->page()->store(i);
+  for (int i = 0; s; ++i) {
+    const PageLayer::StoreData* d = s->store(i);
     if (!d) break;
     if (d->type < PageLayer::kPickerString || d->type > PageLayer::kPickerDecimal) continue;
     if (found++ != n) continue;
     std::vector<engine::Label*> labels;
-    collect(s->page()->getMainItemNode(i), labels);
+    collect(s->getMainItemNode(i), labels);
     return labels.empty() ? "" : labels.front()->string();
   }
   return "";
 }
 
 bool Screens::pick(int n, int rows, int wheel) {
-  auto* s = dynamic_cast<ValueScreen*>(screen());
+  PageLayer* s = page();
   int found = 0, index = -1;
-  for (int i = 0; s && s->page(); ++i) {
-    const PageLayer::StoreData* d = s->page()->store(i);
+  for (int i = 0; s; ++i) {
+    const PageLayer::StoreData* d = s->store(i);
     if (!d) break;
     if (d->type >= PageLayer::kPickerString && d->type <= PageLayer::kPickerDecimal &&
         found++ == n) {
@@ -170,7 +174,7 @@ bool Screens::pick(int n, int rows, int wheel) {
     }
   }
   if (index < 0) return false;
-  engine::Node* field = PageLayer::getPickerItem(s->page()->getMainItemNode(index));
+  engine::Node* field = PageLayer::getPickerItem(s->getMainItemNode(index));
   if (!field) return false;
   scrollPageTo(field);
   tapCentre(field);

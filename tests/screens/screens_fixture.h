@@ -36,6 +36,8 @@ class Screens : public apptest::App {
   ValueScreen* shownScreen(double seconds = 30);
 
   // --- on the page ---
+  // The page the user sees (the first page layer of the shown screen), or null.
+  PageLayer* page();
   // Index of the n-th page item of `type` (PageLayer::ItemType), or -1.
   int itemIndex(int type, int n = 0);
   // Taps the n-th button of the page.

@@ -10,6 +10,7 @@
 #include "screens/media/drying_layer.h"
 #include "screens/media/feed_calibration_layer.h"
 #include "screens/media/heater_setting_layer.h"
+#include "screens/media/preset_layer.h"
 #include "screens/media/print_cut_layer.h"
 #include "screens/media/print_head_height_layer.h"
 #include "widgets/event_listener_gesture.h"
@@ -27,7 +28,7 @@ constexpr Make kPages[] = {
     page<HeaterSettingLayer>,  page<PrintHeadHeightLayer>, page<FeedCalibrationLayer>,
     page<BIDirAdjSimpleLayer>, page<CutterAdjLayer>,       page<PrintCutLayer>,
     page<CropCutLayer>,        page<DryAfterLayer>,        page<DryingLayer>,
-    page<DryingLayerPandC>,    page<CutDistanceLayer>,
+    page<DryingLayerPandC>,    page<CutDistanceLayer>,     page<PresetLayer>,
 };
 
 // Stops every touch `node` and its children follow, so a swipe that started on a control of a

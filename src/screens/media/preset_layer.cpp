@@ -1,0 +1,165 @@
+#include "screens/media/preset_layer.h"
+
+#include "app/printer_remote_app.h"
+#include "app/texts.h"
+#include "engine/label.h"
+#include "engine/menu.h"
+#include "engine/sprite.h"
+#include "screens/common/value_screen.h"
+#include "widgets/popup_plugin.h"
+
+namespace {
+constexpr const char* kDatabase = "pocketdeck";
+constexpr const char* kIndicator = "STRING_PRESET_INDICATOR_MSG";
+constexpr engine::Size kPresetButton{678, 192};
+
+// One open-operate-close cycle of the local database.
+template <class F>
+auto withDatabase(F fn) {
+  DataCtrlDbModule* db = PrinterRemoteApp::get()->getDataBase();
+  db->dbInitialize(kDatabase);
+  auto result = fn(*db);
+  db->dbFinalize();
+  return result;
+}
+}  // namespace
+
+PresetLayer* PresetLayer::create(engine::Layer* parent, bool tabletPage, engine::Size size,
+                                 bool batchMode, OnPageReady onPageReady) {
+  auto* screen = new PresetLayer();
+  if (!screen->init()) {
+    screen->release();
+    return nullptr;
+  }
+  screen->autorelease();
+  screen->adoptRuleB(parent, tabletPage, size, std::move(onPageReady));
+  screen->batchMode = batchMode;
+  screen->setPage();
+  if (!screen->onPageReady) screen->setNavigationbarPhone(app::text("STRING_PRESET"));
+  return screen;
+}
+
+std::string PresetLayer::key() const { return printerCtrl()->connectedPeripheralId(); }
+
+std::vector<std::string> PresetLayer::getPresetNameList() {
+  return withDatabase([&](DataCtrlDbModule& db) { return db.getPresetNameArray(key()); });
+}
+
+void PresetLayer::setPresetName(int preset, const std::string& name) {
+  withDatabase([&](DataCtrlDbModule& db) { return db.updatePresetName(key(), preset, name); });
+}
+
+void PresetLayer::setPage() {
+  if (engine::Node* old = page_.get()) old->removeFromParent();
+  PageLayer* page = createPage(getPageSize());
+  if (!page) return;
+  page_ = page;
+  addChild(page);
+  if (onPageReady) onPageReady(this);
+}
+
+PageLayer* PresetLayer::createPage(engine::Size size) {
+  using V = ValueScreen;
+  std::vector<PageLayer::_st_page_item> items{PageLayer::TOP_GAP(tabletPage, 60)};
+  // On a phone outside the pager the navigation bar carries the title.
+  if (tabletPage || batchMode) {
+    items.push_back(
+        PageLayer::TITLE_LABEL(tabletPage, app::text("STRING_PRESET_TXT1"), 60, V::kTitleBlue));
+    items.push_back(PageLayer::GAP(60));
+  }
+  items.push_back(PageLayer::TEXT_BOX(app::text("STRING_PRESET_TXT2"), 52, V::kHelpGrey));
+  items.push_back(PageLayer::GAP(60));
+  items.push_back(PageLayer::PICKER_STRING(
+      getPresetNameList(), selectedPreset,
+      guard([this](PageLayer::_st_page_result r) { selectedPreset = static_cast<int>(r.value); })));
+  items.push_back(PageLayer::GAP(40));
+  auto* pencil =
+      engine::SpriteItem::create(engine::Sprite::create("images/btn_write.png"),
+                                 engine::Sprite::create("images/btn_write_s.png"), nullptr,
+                                 guard([this](engine::Object*) { onShowPopupEdit(); }));
+  auto* edit = engine::Menu::create({pencil});
+  auto* label = engine::Label::create(app::text("STRING_PRESET_TXT4"), "Arial", 52);
+  label->setColor(V::kBlack);
+  label->setAnchor({0, 0.5f});
+  label->setPosition({pencil->size().width + 20, pencil->size().height / 2});
+  pencil->setAnchor({0, 0});
+  pencil->setPosition({0, 0});
+  edit->setIgnoresAnchor(false);
+  edit->setSize(pencil->size());
+  edit->setAnchor({0, 1});
+  auto* row = engine::Node::create();
+  row->setSize({pencil->size().width + 20 + label->size().width, pencil->size().height});
+  row->setAnchor({0.5f, 1});
+  edit->setPosition({0, row->size().height});
+  row->addChild(edit);
+  row->addChild(label);
+  items.push_back(PageLayer::CUSTOM(row));
+  items.push_back(PageLayer::GAP(74));
+  items.push_back(PageLayer::BUTTON(app::localizedPicture("txt_savepriset.png"), kPresetButton,
+                                    guard([this](PageLayer::_st_page_result) { onSavePreset(); })));
+  if (!batchMode) {
+    items.push_back(PageLayer::GAP(22));
+    items.push_back(
+        PageLayer::BUTTON(app::localizedPicture("txt_setpriset.png"), kPresetButton,
+                          guard([this](PageLayer::_st_page_result) { onSetPreset(); })));
+  }
+  items.push_back(PageLayer::GAP(100));
+  PageLayer* page = PageLayer::create(this, tabletPage, size, V::kMargin, std::move(items));
+  if (page) page->setPosition({0, 0});
+  return page;
+}
+
+void PresetLayer::onShowPopupEdit() {
+  std::vector<std::string> names = getPresetNameList();
+  if (selectedPreset < 0 || selectedPreset >= static_cast<int>(names.size())) {
+    showPopup(app::text("STRING_POPUP_PRESET_MSG1"), this, "OK", {}, -1, true);
+    return;
+  }
+  int preset = selectedPreset;
+  auto confirm = guard([this, preset](engine::Object* popup) {
+    std::string name = static_cast<PopupPlugin*>(popup)->getEditText();
+    setPresetName(preset, name);
+    // The picker shows the names as they are now.
+    later([this] { setPage(); });
+  });
+  showPopupWithEditBox(app::text("STRING_PRESET_TXT4"), this, app::text("STRING_POPUP_PRESET_BTN1"),
+                       {}, app::text("STRING_POPUP_PRESET_BTN2"), confirm, names[preset]);
+}
+
+int PresetLayer::stepsTo(int selected, int current) {
+  int steps = selected - current;
+  return steps < 0 ? steps + kPresets : steps;
+}
+
+void PresetLayer::start(bool save) {
+  if (selectedPreset < 0) {
+    showPopup(app::text("STRING_POPUP_PRESET_MSG1"), this, app::text("STRING_POPUP_PRESET_BTN2"),
+              {}, -1, true);
+    return;
+  }
+  showIndicator(app::text(kIndicator));
+  printerCtrl()->CommandPresetGetCurrent(
+      this, guard([this, save](int code) {
+        if (cutShort()) {
+          hideIndicator();
+          return;
+        }
+        if (printer::isError(code)) {
+          hideIndicator();
+          showErrorPopup(code, true);
+          return;
+        }
+        // The printer names its presets from 1.
+        int steps = stepsTo(selectedPreset, code - 1);
+        later([this, save, steps] {
+          auto finished = guard([this](int result) {
+            hideIndicator();
+            if (printer::isError(result) && !cutShort()) showErrorPopup(result, true);
+          });
+          if (save)
+            printerCtrl()->CommandPresetSave(this, finished, steps);
+          else
+            printerCtrl()->CommandPresetLoad(this, finished, steps);
+        });
+      }));
+}
