@@ -54,9 +54,7 @@ int runScreenshots(Window& window, engine::Application& app, const std::string& 
       ++failures;
       continue;
     }
-    char name[16];
-    std::snprintf(name, sizeof name, "%02d-", index);
-    std::string path = folder + "/" + name + stop.name + ".png";
+    std::string path = folder + "/" + stop.name + ".png";
     if (!savePng(path, static_cast<int>(px.width), static_cast<int>(px.height))) {
       std::fprintf(stderr, "pocketdeck: cannot write %s\n", path.c_str());
       ++failures;
