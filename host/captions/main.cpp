@@ -48,9 +48,12 @@ int main(int argc, char** argv) {
                  in ? error.c_str() : "unreadable");
     return 1;
   }
-  host::DesktopDevice device({});
   for (int i = 3; i < argc; ++i) {
     std::string language = argv[i];
+    // Shaped as the app shapes it in that language (Japanese glyph forms, for one).
+    host::DeviceSettings settings;
+    settings.language = language;
+    host::DesktopDevice device(settings);
     std::filesystem::path folder = std::filesystem::path(argv[2]) / language;
     std::filesystem::create_directories(folder);
     for (auto& c : *captions) {

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstring>
 
 #include "device/desktop_device.h"
 
@@ -28,13 +29,70 @@ std::string validUtf8(const std::string& s) {
   return out;
 }
 
+bool isRightToLeft(gunichar c) {
+  return (c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) ||
+         (c >= 0xFE70 && c <= 0xFEFF);
+}
+
+bool isLatinAlnum(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
+
+// In a right-to-left text the space or degree sign between a number and its unit is neutral, so
+// the two change places ("30 °C" comes out as "C° 30", "1600 mm" as "mm 1600"). Each number
+// with a unit is therefore set apart as one left-to-right piece between directional isolates
+// (U+2066 ... U+2069). A number glued to a Latin word ("H1") already keeps its order and is left
+// alone, as are texts without right-to-left letters.
+std::string isolateNumbers(const std::string& utf8) {
+  bool rtl = false;
+  for (const char* p = utf8.c_str(); *p && !rtl; p = g_utf8_next_char(p))
+    rtl = isRightToLeft(g_utf8_get_char(p));
+  if (!rtl) return utf8;
+  static const std::string kOpen = "\u2066", kClose = "\u2069", kDegree = "\u00b0";
+  std::string out;
+  size_t at = 0;
+  while (at < utf8.size()) {
+    bool starts = std::isdigit(static_cast<unsigned char>(utf8[at])) &&
+                  (at == 0 || !isLatinAlnum(utf8[at - 1]));
+    if (!starts) {
+      out += utf8[at++];
+      continue;
+    }
+    size_t begin = at;
+    if (begin > 0 && (utf8[begin - 1] == '-' || utf8[begin - 1] == '+')) --begin;
+    // The number, with inner separators (1,600.5  3:20).
+    size_t end = at;
+    while (end < utf8.size() && (std::isdigit(static_cast<unsigned char>(utf8[end])) ||
+                                 (std::strchr(".,:", utf8[end]) && end + 1 < utf8.size() &&
+                                  std::isdigit(static_cast<unsigned char>(utf8[end + 1])))))
+      ++end;
+    // Its unit: an optional space, a degree or percent sign and/or Latin letters.
+    size_t unit = end < utf8.size() && utf8[end] == ' ' ? end + 1 : end, after = unit;
+    if (utf8.compare(after, kDegree.size(), kDegree) == 0)
+      after += kDegree.size();
+    else if (after < utf8.size() && utf8[after] == '%')
+      ++after;
+    while (after < utf8.size() && std::isalpha(static_cast<unsigned char>(utf8[after]))) ++after;
+    if (after == unit) {  // a bare number keeps its order by itself
+      out.append(utf8, at, end - at);
+    } else {
+      out.erase(out.size() - (at - begin));  // a sign goes inside
+      out += kOpen;
+      out.append(utf8, begin, after - begin);
+      out += kClose;
+      end = after;
+    }
+    at = end;
+  }
+  return out;
+}
+
 // One layout at `ppp` pixels per point, with hinting off so that sizes scale linearly.
 struct Layout {
   cairo_surface_t* surface;
   cairo_t* cr;
   PangoLayout* layout;
 
-  Layout(const std::string& text, const engine::TextStyle& style, float ppp) {
+  Layout(const std::string& text, const engine::TextStyle& style, float ppp,
+         const std::string& language) {
     surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
     cr = cairo_create(surface);
     cairo_font_options_t* options = cairo_font_options_create();
@@ -44,6 +102,10 @@ struct Layout {
     cairo_set_font_options(cr, options);
     cairo_font_options_destroy(options);
     layout = pango_cairo_create_layout(cr);
+    // The language picks the glyph forms (Japanese kanji, not Chinese) and line breaking rules.
+    if (!language.empty())
+      pango_context_set_language(pango_layout_get_context(layout),
+                                 pango_language_from_string(language.c_str()));
     PangoFontDescription* desc = pango_font_description_from_string(familyFor(style.font).c_str());
     pango_font_description_set_absolute_size(desc, style.size * ppp * PANGO_SCALE);
     pango_font_description_set_weight(desc, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
@@ -58,7 +120,7 @@ struct Layout {
     pango_layout_set_alignment(layout, kAlign[static_cast<int>(style.align)]);
     if (style.lineSpacing != 0)
       pango_layout_set_spacing(layout, static_cast<int>(style.lineSpacing * ppp * PANGO_SCALE));
-    std::string valid = validUtf8(text);
+    std::string valid = isolateNumbers(validUtf8(text));
     pango_layout_set_text(layout, valid.data(), static_cast<int>(valid.size()));
   }
   ~Layout() {
@@ -80,7 +142,7 @@ struct Layout {
 
 engine::Size DesktopDevice::measureText(const std::string& utf8, const engine::TextStyle& style) {
   if (utf8.empty()) return {0, 0};
-  Layout l(utf8, style, 1.f);
+  Layout l(utf8, style, 1.f, settings_.language);
   PangoRectangle r = l.logical();
   return {std::ceil(r.width / float(PANGO_SCALE)), std::ceil(r.height / float(PANGO_SCALE))};
 }
@@ -89,7 +151,7 @@ engine::Bitmap DesktopDevice::renderText(const std::string& utf8, const engine::
                                          float ppp) {
   engine::Bitmap out;
   if (utf8.empty() || ppp <= 0) return out;
-  Layout l(utf8, style, ppp);
+  Layout l(utf8, style, ppp, settings_.language);
   PangoRectangle r = l.logical();
   // The bitmap covers the measured size at this density, so the label's box and its picture agree.
   engine::Size points = measureText(utf8, style);
