@@ -2,6 +2,8 @@
 # from the parts in kit/ by its line in frames.txt, so that all frames share one look and the
 # frames of a step differ only where the work goes on. A frame whose name starts with * is drawn
 # for every language, with its caption in that language's words (captions below).
+# Frames are drawn on a 900 x 520 canvas and rendered at 720 x 416, so that on a tablet the
+# button under a frame stays in view.
 # Expects `out`, `languages` and `built` from the including file; appends the pictures to `built`.
 set(kit ${CMAKE_CURRENT_LIST_DIR}/kit)
 set(table ${CMAKE_CURRENT_LIST_DIR}/frames.txt)
@@ -71,7 +73,7 @@ function(compose_frame file parts lang)
   endif()
   string(APPEND caption "${marks}")
   file(WRITE ${file}.new
-       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"900\" height=\"520\" viewBox=\"0 0 900 520\">\n"
+       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"720\" height=\"416\" viewBox=\"0 0 900 520\">\n"
        "<rect width=\"900\" height=\"520\" fill=\"#ffffff\"/>\n${body}${caption}</svg>\n")
   file(COPY_FILE ${file}.new ${file} ONLY_IF_DIFFERENT)
   file(REMOVE ${file}.new)
