@@ -8,13 +8,17 @@
 #include "diagnostics/diagnostics_pages.h"
 #include "engine/application.h"
 #include "screens/maintenance/maintenance_scenes.h"
+#include "screens/media/base_point_scene.h"
 #include "screens/media/media_setting_scene.h"
+#include "screens/media/preset_scene.h"
 #include "screens/settings/settings_scene.h"
 
 std::unique_ptr<engine::Application> engine::makeApplication() {
   PageTable pages;
   StatusLayer::addPages(pages);
   MediaSettingScene::addPages(pages);
+  PresetScene::addPages(pages);
+  BasePointScene::addPages(pages);
   SettingsScene::addPages(pages);
   CleaningScene::addPages(pages);
   MaintenanceScene::addPages(pages);

@@ -1,0 +1,15 @@
+// The base point screen as a phone scene, and its row of the page table (main page 6).
+// Thread: engine thread only.
+#pragma once
+
+#include "app/page_table.h"
+#include "engine/scene.h"
+
+class BasePointScene {
+ public:
+  static constexpr int kMainPage = 6;
+  static constexpr int kSubPage = 0;
+  // Null when the screen could not be made.
+  static engine::Scene* createScene();
+  static void addPages(PageTable& table);
+};
