@@ -16,6 +16,8 @@
 #include "app/builtin_printers.h"
 #include "app/desktop_java_host.h"
 #include "app/printer_remote_app.h"
+#include "diagnostics/developer_tools.h"
+#include "diagnostics/test_plugin.h"
 #include "jvm/jvm.h"
 
 // In a sanitizer build: the VM catches SIGSEGV itself (null checks in compiled code), and the VM
@@ -82,6 +84,9 @@ int main(int argc, char** argv) {
     std::unique_ptr<engine::Application> app = engine::makeApplication();
     if (options.pageMain >= 0 && PrinterRemoteApp::get())
       PrinterRemoteApp::get()->openPageOnConnect(options.pageMain, options.pageSub);
+    auto tool = diagnostics::toolNamed(options.dev);
+    TestPlugin::setUploadServer(options.upload);
+    if (tool && PrinterRemoteApp::get()) diagnostics::prepareTool(*tool, *PrinterRemoteApp::get());
     auto window =
         host::Window::open({"PocketDeck", options.tablet, options.width, options.height, offscreen},
                            app->glContextAttributes(), error);
@@ -101,9 +106,11 @@ int main(int argc, char** argv) {
     if (!app->launched()) {
       code = fail("the app did not start", 1);
     } else {
+      if (tool) diagnostics::openTool(*tool);
       code = offscreen ? host::runScreenshots(*window, *app, options.screenshots)
                        : host::runWindow(*window, *app, device);
     }
+    diagnostics::closeTool();
     app.reset();
     stage.setOverlay(nullptr);
     stage.replaceScene(nullptr);

@@ -40,6 +40,17 @@ std::variant<Options, int> parseOptions(int argc, char** argv) {
         static const std::regex kPage("[0-9],[0-9]{1,2}");
         return std::regex_match(s, kPage) ? std::string() : "expected MAIN,SUB, e.g. 5,20";
       });
+  cli.add_option("--dev", o.dev,
+                 "Open a developer tool: gallery, database, link, console (debug console on "
+                 "127.0.0.1:1234) or tour (also connects and visits every page)")
+      ->check(CLI::IsMember({"gallery", "database", "link", "console", "tour"}));
+  cli.add_option("--upload", o.upload,
+                 "Test server the developer tools upload screenshots to (default: none; they "
+                 "stay in the data folder)")
+      ->check([](const std::string& s) {
+        static const std::regex kUrl("https?://[!-~]+");
+        return std::regex_match(s, kUrl) ? std::string() : "expected http://HOST[:PORT]/...";
+      });
   cli.add_option("--screenshots", o.screenshots,
                  "Draw offscreen, visit every screen, save PNGs into this folder and exit");
   try {

@@ -17,6 +17,8 @@ struct Options {
   std::vector<std::string> printers;  // HOST:PORT each
   std::string screenshots;            // folder; empty: a normal window
   int pageMain = -1, pageSub = -1;    // --page: connect to the first printer, open this page
+  std::string dev;                    // --dev: the developer tool to open; empty: none
+  std::string upload;                 // --upload: the screenshots' test server; empty: none
 };
 
 // Parses the command line. On --help or a bad option it prints what it has to say and returns
