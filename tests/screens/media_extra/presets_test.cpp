@@ -1,0 +1,130 @@
+// Presets: the one picked is saved into and loaded from by stepping from the printer's current
+// one; names stay on the phone, whatever their text; a current preset the printer did not show
+// (an answer cut short) ends the operation before anything is written.
+#include "extra_fixture.h"
+#include "screens/media/preset_layer.h"
+#include "services/data_ctrl_db_module.h"
+
+namespace screentest {
+namespace {
+
+constexpr const char* kCalibration = "MENU/CALIBRATION/SETTING";
+
+class PresetPages : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(s.connect());
+    ASSERT_TRUE(s.tapKey("STRING_PRESET"));
+    ASSERT_TRUE(
+        s.h.runUntil([&] { return screen() && s.page() && !s.h.stage().inTransition(); }, 10));
+    s.h.advance(0.5);
+  }
+  PresetLayer* screen() { return dynamic_cast<PresetLayer*>(s.screen()); }
+  // Takes the preset `rows` below the one the picker opens on.
+  bool pickPreset(int rows) { return s.pick(0, rows); }
+  bool save() { return s.tapButton(0); }
+  bool load() { return s.tapButton(1); }
+  bool rename(const std::string& name) {
+    screen()->onShowPopupEdit();
+    if (!s.typeIntoPopup(name)) return false;
+    if (!s.tapKey("STRING_POPUP_PRESET_BTN2")) return false;
+    s.h.advance(0.5);
+    return true;
+  }
+  std::vector<std::string> storedNames() {
+    DataCtrlDbModule* db = s.app->getDataBase();
+    db->dbInitialize("pocketdeck");
+    auto names = db->getPresetNameArray(s.h.printer().scanKey());
+    db->dbFinalize();
+    return names;
+  }
+
+  Extra s{GetParam()};
+};
+
+TEST_P(PresetPages, SaveAndLoadStepFromTheCurrentPresetToThePickedOne) {
+  ASSERT_EQ(s.h.printer().currentPreset(), 0);
+  s.h.printer().setValue(kCalibration, 300);
+  ASSERT_TRUE(pickPreset(5));
+  EXPECT_EQ(screen()->selectedPreset, 5);
+  EXPECT_EQ(s.fieldText(0), "NAME6");
+  ASSERT_TRUE(save());
+  ASSERT_TRUE(s.quiet(60));
+  EXPECT_EQ(s.h.printer().currentPreset(), 5);
+
+  // Back from 5 to 1 goes forward round the end of the list.
+  s.h.printer().setValue(kCalibration, 100);
+  ASSERT_TRUE(pickPreset(-4));
+  ASSERT_EQ(screen()->selectedPreset, 1);
+  ASSERT_TRUE(load());
+  ASSERT_TRUE(s.quiet(60));
+  EXPECT_EQ(s.h.printer().currentPreset(), 1);
+
+  ASSERT_TRUE(pickPreset(4));
+  ASSERT_TRUE(load());
+  ASSERT_TRUE(s.quiet(60));
+  EXPECT_EQ(s.h.printer().currentPreset(), 5);
+  EXPECT_EQ(s.h.printer().value(kCalibration), 300) << "preset 6 kept what was saved into it";
+  EXPECT_FALSE(BaseLayer::mIsErrorPopup);
+}
+
+TEST_P(PresetPages, NamesAreKeptOnThePhoneAsTyped) {
+  const std::string names[] = {"Vinyl 'matt' \"50%\"; DROP TABLE TBL_presetData;--",
+                               "光沢フィルム ✓ إعلان", ""};
+  const int preset = 2;
+  ASSERT_TRUE(pickPreset(preset));
+  size_t keys = s.keysSent();
+  for (const std::string& name : names) {
+    ASSERT_TRUE(rename(name));
+    std::vector<std::string> stored = storedNames();
+    ASSERT_EQ(stored.size(), 8u);
+    EXPECT_EQ(stored[preset], name);
+    EXPECT_EQ(stored[preset + 1], "NAME4") << "the other presets keep theirs";
+  }
+  EXPECT_EQ(s.keysSent(), keys) << "a name is not the printer's";
+
+  // A screen opened again reads them back as they were typed.
+  ASSERT_TRUE(rename(names[0]));
+  BaseLayer::movePage(4, 0, s.screen()->ownerLayer);
+  ASSERT_TRUE(
+      s.h.runUntil([&] { return screen() && screen()->selectedPreset < 0 && s.page(); }, 10));
+  s.h.advance(1);
+  ASSERT_TRUE(pickPreset(preset));
+  EXPECT_EQ(s.fieldText(0), names[0]);
+}
+
+TEST_P(PresetPages, NothingPickedAsksForAPresetAndSendsNothing) {
+  size_t keys = s.keysSent();
+  ASSERT_TRUE(save());
+  EXPECT_TRUE(s.waitForKey("STRING_POPUP_PRESET_MSG1", 5));
+  ASSERT_TRUE(s.tapKey("STRING_POPUP_PRESET_BTN2"));
+  s.h.advance(2);
+  EXPECT_EQ(s.keysSent(), keys);
+  EXPECT_EQ(s.h.printer().currentPreset(), 0);
+}
+
+TEST_P(PresetPages, ACurrentPresetCutShortByAnErrorWritesNoPreset) {
+  s.h.printer().setValue(kCalibration, 300);
+  ASSERT_TRUE(pickPreset(3));
+  // The printer stops at a prompt while the screen reads the current preset.
+  s.h.printer().setLinkDelay(0.3);
+  ASSERT_TRUE(save());
+  s.h.advance(0.3);
+  s.h.printer().raiseError(sim::ErrorScreen::PressEnter);
+  ASSERT_TRUE(s.h.runUntil([&] { return BaseLayer::mIsErrorPopup; }, 15));
+  // What an answer that ends the waiting operation does.
+  s.ctl().setInterruptResult(screen(), true);
+  s.h.printer().clearError();
+  s.h.printer().setLinkDelay(0);
+  s.h.advance(15);
+  EXPECT_FALSE(s.indicatorShown());
+  EXPECT_EQ(s.h.printer().currentPreset(), 0) << "nothing saved, into no preset";
+  s.h.advance(65);
+  EXPECT_EQ(s.h.printer().cursor(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, PresetPages, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Tablet" : "Phone"; });
+
+}  // namespace
+}  // namespace screentest
