@@ -15,11 +15,7 @@ const MaintenanceAction kInkRenewal{
     .stem = "INK_RENUEWAL",
     .textKey = "STRING_INK_RENUEWAL_PAGE0_TXT1",
     .heads = Heads::Radio,
-    .run =
-        [](PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Done done,
-           std::vector<int> heads) {
-          ctl.CommandMaintenanceSuperCleaning(node, std::move(done), std::move(heads));
-        },
+    .withHeads = &PrinterCtrlPlugin::CommandMaintenanceSuperCleaning,
     .gapsOneHead = {80},
     .gapsTwoHeads = {80},
 };
@@ -27,11 +23,7 @@ const MaintenanceAction kDamperCleaning{
     .stem = "DAMPER_CLEANING",
     .textKey = "STRING_DAMPER_CLEANING_PAGE0_TXT1",
     .heads = Heads::Fixed,
-    .run =
-        [](PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Done done,
-           std::vector<int> heads) {
-          ctl.CommandMaintenanceDamperCleaning(node, std::move(done), std::move(heads));
-        },
+    .withHeads = &PrinterCtrlPlugin::CommandMaintenanceDamperCleaning,
     .gapsOneHead = {80},
     // Without it the button would touch the text on two-head printers.
     .gapsTwoHeads = {80},
@@ -40,8 +32,7 @@ const MaintenanceAction kInkCirculation{
     .stem = "SPECIAL_COLOR_INK_CIRCULATION",
     .textKey = "STRING_SPECIAL_COLOR_INK_CIRCULATING_PAGE0_TXT1",
     .heads = Heads::None,
-    .run = [](PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Done done,
-              std::vector<int>) { ctl.CommandMaintenanceCirculateInk(node, std::move(done)); },
+    .plain = &PrinterCtrlPlugin::CommandMaintenanceCirculateInk,
     .buttonWidth = 366,
     .gapsOneHead = {80, 100},
     .gapsTwoHeads = {80, 100},
@@ -138,11 +129,12 @@ void MaintenanceActionLayer::onSet2() {
 void MaintenanceActionLayer::go(std::vector<int> heads) {
   showIndicator(text("STRING_" + action_.stem + "_INDICATOR_MSG"));
   engine::Weak<MaintenanceActionLayer> self(this);
-  action_.run(
-      *printerCtrl(), this,
-      [self](int code) {
-        hideIndicator();
-        if (self) self->failed(code);
-      },
-      std::move(heads));
+  PrinterCtrlPlugin::Done done = [self](int code) {
+    hideIndicator();
+    if (self) self->failed(code);
+  };
+  if (MaintenanceAction::WithHeads run = action_.withHeads)
+    (printerCtrl()->*run)(this, std::move(done), std::move(heads));
+  else if (MaintenanceAction::Plain run = action_.plain)
+    (printerCtrl()->*run)(this, std::move(done));
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/base_layer.h"
+#include "screens/maintenance/make_screen.h"
 #include "widgets/page_layer.h"
 #include "widgets/scroll_layer_delegate.h"
 
@@ -30,14 +31,6 @@ class OnePageLayer : public BaseLayer, public ScrollLayerDelegate {
  public:
   using Items = std::vector<PageLayer::_st_page_item>;
 
-  template <class T>
-  static T* make(engine::Layer* parent, bool tabletPage, engine::Size size) {
-    T* screen = engine::make<T>();
-    if (!screen) return nullptr;
-    screen->adoptRuleA(parent, tabletPage, size);
-    screen->createLayer(tabletPage);
-    return screen;
-  }
   virtual void createLayer(bool tabletPage) = 0;
   // Builds the page for `size` and adds it.
   void setPage(engine::Size size);
@@ -59,7 +52,7 @@ class OnePageLayer : public BaseLayer, public ScrollLayerDelegate {
 class CleaningCleaningLayer : public OnePageLayer {
  public:
   static CleaningCleaningLayer* create(engine::Layer* parent, bool tabletPage, engine::Size size) {
-    return make<CleaningCleaningLayer>(parent, tabletPage, size);
+    return makeScreen<CleaningCleaningLayer>(parent, tabletPage, size);
   }
   bool init() override;
   void createLayer(bool tabletPage) override;
@@ -75,7 +68,7 @@ class CleaningLightChalkLayer : public OnePageLayer {
  public:
   static CleaningLightChalkLayer* create(engine::Layer* parent, bool tabletPage,
                                          engine::Size size) {
-    return make<CleaningLightChalkLayer>(parent, tabletPage, size);
+    return makeScreen<CleaningLightChalkLayer>(parent, tabletPage, size);
   }
   void createLayer(bool tabletPage) override;
   Items createPage() override;
@@ -85,7 +78,7 @@ class TestPrintLayer : public OnePageLayer {
  public:
   static constexpr const char* kFinishedEvent = "EVENT_SIG_FINISH_TESTPRINT";
   static TestPrintLayer* create(engine::Layer* parent, bool tabletPage, engine::Size size) {
-    return make<TestPrintLayer>(parent, tabletPage, size);
+    return makeScreen<TestPrintLayer>(parent, tabletPage, size);
   }
   bool init() override;
   void onEnterDone() override;
@@ -109,13 +102,15 @@ class TestPrintLayer : public OnePageLayer {
 
 // Ink renewal, damper cleaning and special-colour ink circulation: one recipe, one table row each.
 struct MaintenanceAction {
-  using Run = std::function<void(PrinterCtrlPlugin&, engine::Node*, PrinterCtrlPlugin::Done,
-                                 std::vector<int> heads)>;
+  using WithHeads = void (PrinterCtrlPlugin::*)(engine::Node*, PrinterCtrlPlugin::Done,
+                                                std::vector<int>);
+  using Plain = void (PrinterCtrlPlugin::*)(engine::Node*, PrinterCtrlPlugin::Done);
   enum class Heads { None, Fixed, Radio };
   std::string stem;     // title "STRING_" + stem, indicator, popup and help keys
   std::string textKey;  // the page's text
   Heads heads = Heads::None;
-  Run run;
+  WithHeads withHeads = nullptr;  // the operation, when it takes the head vector
+  Plain plain = nullptr;          // else this one
   int buttonWidth = 504;
   // The gaps between the text and the start button, on one- and two-head printers.
   std::vector<int> gapsOneHead, gapsTwoHeads;
@@ -144,7 +139,7 @@ class MaintenanceInkRenuewalLayer : public MaintenanceActionLayer {
   MaintenanceInkRenuewalLayer();
   static MaintenanceInkRenuewalLayer* create(engine::Layer* parent, bool tabletPage,
                                              engine::Size size) {
-    return make<MaintenanceInkRenuewalLayer>(parent, tabletPage, size);
+    return makeScreen<MaintenanceInkRenuewalLayer>(parent, tabletPage, size);
   }
 };
 
@@ -153,7 +148,7 @@ class MaintenanceDamperCleaningLayer : public MaintenanceActionLayer {
   MaintenanceDamperCleaningLayer();
   static MaintenanceDamperCleaningLayer* create(engine::Layer* parent, bool tabletPage,
                                                 engine::Size size) {
-    return make<MaintenanceDamperCleaningLayer>(parent, tabletPage, size);
+    return makeScreen<MaintenanceDamperCleaningLayer>(parent, tabletPage, size);
   }
 };
 
@@ -162,6 +157,6 @@ class MaintenanceSpecialColorInkCirculationLayer : public MaintenanceActionLayer
   MaintenanceSpecialColorInkCirculationLayer();
   static MaintenanceSpecialColorInkCirculationLayer* create(engine::Layer* parent, bool tabletPage,
                                                             engine::Size size) {
-    return make<MaintenanceSpecialColorInkCirculationLayer>(parent, tabletPage, size);
+    return makeScreen<MaintenanceSpecialColorInkCirculationLayer>(parent, tabletPage, size);
   }
 };

@@ -30,16 +30,6 @@ class ProcedureLayer : public BaseLayer, public ScrollLayerDelegate {
   static constexpr engine::Size kContainerGrowth{8, 4};
   static constexpr engine::Vec2 kContainerAt{-4, -2};
 
-  // The screen with `T`'s table, as the page table and the scene factories make it.
-  template <class T>
-  static T* make(engine::Layer* parent, bool tabletPage, engine::Size size) {
-    T* screen = engine::make<T>();
-    if (!screen) return nullptr;
-    screen->adoptRuleA(parent, tabletPage, size);
-    screen->createLayer(tabletPage);
-    return screen;
-  }
-
   const procedure::Procedure& table() const { return procedure_; }
   int currentPageTag = 0;
 

@@ -8,6 +8,7 @@
 // Ownership: reference-counted nodes. Thread: engine thread only.
 #pragma once
 
+#include "screens/maintenance/make_screen.h"
 #include "screens/maintenance/procedure_layer.h"
 
 // A procedure screen of class `Self`, made by `Self::create` as every screen is.
@@ -15,7 +16,7 @@ template <class Self>
 class ProcedureScreen : public ProcedureLayer {
  public:
   static Self* create(engine::Layer* parent, bool tabletPage, engine::Size size) {
-    return make<Self>(parent, tabletPage, size);
+    return makeScreen<Self>(parent, tabletPage, size);
   }
 
  protected:

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/app_fixture.h"
 #include "app/base_layer.h"
 #include "app/page_table.h"
 #include "app/printer_remote_app.h"
@@ -29,17 +30,15 @@ inline harness::Options options(bool tablet, sim::Config printer = {}) {
   return o;
 }
 
-class Rig {
+class Rig : public apptest::App {
  public:
-  explicit Rig(harness::Options o) : h(std::move(o)) {}
+  explicit Rig(harness::Options o) : App(std::move(o)) {}
 
-  static std::string text(const char* key) { return app::text(key); }
-  PrinterCtrlPlugin& ctl() { return *app->getPrinterCtrl(); }
   sim::Printer& printer() { return h.printer(); }
   bool locked() const { return app->getPageMoveLocked(); }
-  bool indicator() { return h.java().indicator.shown; }
 
-  // Launches, connects to the printer and waits for the main menu to settle.
+  // Launches with the cleaning and maintenance pages, connects to the printer and waits for the
+  // main menu to settle.
   bool connect() {
     PageTable pages;
     StatusLayer::addPages(pages);
@@ -49,47 +48,24 @@ class Rig {
     app = made.get();
     h.launch(std::move(made));
     const std::string key = printer().scanKey();
-    if (!h.runUntil([&] { return h.findLabel(key); }, 15)) return false;
-    h.advance(0.1);
-    h.tapLabel(key);
+    if (!waitForText(key, 15) || !tap(key)) return false;
     bool up = h.runUntil(
         [&] {
           engine::Scene* s = h.stage().runningScene();
           return s && !h.stage().inTransition() && !s->children().empty() &&
-                 dynamic_cast<BaseLayer*>(s->children().front().get()) && !indicator();
+                 dynamic_cast<BaseLayer*>(s->children().front().get()) && !indicatorShown();
         },
         30);
     h.advance(1);
     return up;
   }
 
+  // The screen of type T once it is on stage, or null.
   template <class T>
-  T* find(engine::Node* from = nullptr) {
-    if (!from) from = h.stage().runningScene();
-    if (!from) return nullptr;
-    if (auto* t = dynamic_cast<T*>(from)) return t;
-    for (auto& c : from->children())
-      if (T* t = find<T>(c.get())) return t;
-    return nullptr;
-  }
-  template <class T>
-  T* waitFor(double seconds = 10) {
-    h.runUntil([&] { return find<T>() != nullptr && !h.stage().inTransition(); }, seconds);
+  T* shown(double seconds = 10) {
+    waitFor<T>(seconds);
     return find<T>();
   }
-  bool waitForText(const std::string& s, double seconds = 10) {
-    return h.runUntil([&] { return h.findLabel(s) != nullptr; }, seconds);
-  }
-  bool tapText(const std::string& s, double seconds = 10) {
-    if (!waitForText(s, seconds)) return false;
-    h.advance(0.1);
-    return h.tapLabel(s);
-  }
-  bool tapKey(const char* key, double seconds = 10) { return tapText(text(key), seconds); }
-
-  // Opens a page from the main menu: its group's row, then the page's own row. On a tablet the
-  // menu stays beside the pane.
-  bool open(const char* group, const char* page) { return tapKey(group) && tapKey(page); }
 
   // The page the procedure shows (or slides in).
   PageLayer* page(ProcedureLayer& screen) {
@@ -162,14 +138,11 @@ class Rig {
     return h.runUntil(
         [&] {
           PageLayer* p = page(screen);
-          return screen.currentPageTag == tag && !screen.stepRunning() && !indicator() && p &&
+          return screen.currentPageTag == tag && !screen.stepRunning() && !indicatorShown() && p &&
                  std::abs(p->position().x) < 0.5f;
         },
         seconds);
   }
-
-  harness::Harness h;
-  PrinterRemoteApp* app = nullptr;
 };
 
 }  // namespace mnt

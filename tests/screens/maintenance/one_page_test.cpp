@@ -18,8 +18,8 @@ sim::Config oneHead() {
 template <class T>
 T* openScreen(Rig& r, int main, int sub) {
   BaseLayer::movePage(main, sub, nullptr);
-  T* screen = r.waitFor<T>();
-  if (!screen || !r.h.runUntil([&] { return r.find<PageLayer>() && !r.indicator(); }, 30))
+  T* screen = r.shown<T>();
+  if (!screen || !r.h.runUntil([&] { return r.find<PageLayer>() && !r.indicatorShown(); }, 30))
     return nullptr;
   return screen;
 }
@@ -29,7 +29,7 @@ bool finishedJob(Rig& r, const std::string& name, const std::string& detail) {
       [&] {
         const auto& jobs = r.printer().finishedJobs();
         return !jobs.empty() && jobs.back().name == name && jobs.back().detail == detail &&
-               r.printer().cursor().empty() && !r.indicator();
+               r.printer().cursor().empty() && !r.indicatorShown();
       },
       90);
 }
@@ -59,7 +59,8 @@ TEST_P(Cleaning, ReachesThePrinterWithTheChosenStrengthAndHeads) {
   ASSERT_TRUE(r.connect());
   auto* screen = openScreen<CleaningCleaningLayer>(r, 2, 1);
   ASSERT_TRUE(screen);
-  EXPECT_EQ(r.h.findLabel(Rig::text("STRING_CLEANING_CLEANING_TXT4")) != nullptr, c.twoHeads)
+  EXPECT_EQ(r.h.findLabel(apptest::App::text("STRING_CLEANING_CLEANING_TXT4")) != nullptr,
+            c.twoHeads)
       << "the head choice shows on two-head printers only";
   EXPECT_TRUE(r.printer().finishedJobs().empty()) << "opening sends nothing";
   ASSERT_TRUE(r.pick(r.find<PageLayer>(), c.strength));
@@ -71,7 +72,7 @@ TEST_P(Cleaning, ReachesThePrinterWithTheChosenStrengthAndHeads) {
   const char* messages[] = {"STRING_POPUP_CLEANING_CLEANING_MSG2",
                             "STRING_POPUP_CLEANING_CLEANING_MSG3",
                             "STRING_POPUP_CLEANING_CLEANING_MSG4"};
-  ASSERT_TRUE(r.waitForText(Rig::text(messages[c.strength])));
+  ASSERT_TRUE(r.waitForText(apptest::App::text(messages[c.strength])));
   ASSERT_TRUE(r.tapKey("STRING_POPUP_CLEANING_CLEANING_BTN2"));
   EXPECT_TRUE(finishedJob(r, c.job, c.detail));
   EXPECT_EQ(r.find<PopupPlugin>(), nullptr) << "success shows nothing";
@@ -88,7 +89,7 @@ TEST(Cleaning, CancelSendsNothing) {
   ASSERT_TRUE(r.tapKey("STRING_POPUP_CLEANING_CLEANING_BTN1"));
   r.h.advance(10);
   EXPECT_TRUE(r.printer().finishedJobs().empty());
-  EXPECT_FALSE(r.indicator());
+  EXPECT_FALSE(r.indicatorShown());
 }
 
 struct ActionCase {
@@ -139,7 +140,7 @@ TEST(Action, StartWhileThePrinterShowsAnErrorSendsNothing) {
   for (PopupPlugin* p = r.find<PopupPlugin>(); p; p = r.find<PopupPlugin>()) p->removeFromParent();
   ASSERT_TRUE(r.tapButton(r.find<PageLayer>()));
   r.h.advance(2);
-  EXPECT_FALSE(r.h.findLabel(Rig::text("STRING_POPUP_INK_RENUEWAL_MSG1")))
+  EXPECT_FALSE(r.h.findLabel(apptest::App::text("STRING_POPUP_INK_RENUEWAL_MSG1")))
       << "no confirmation while the panel is not idle";
   EXPECT_TRUE(r.printer().finishedJobs().empty());
 }
@@ -169,7 +170,7 @@ TEST(TestPrint, WithoutMediaAsksForItAndPrintsNothing) {
   ASSERT_TRUE(r.connect());
   ASSERT_TRUE(openScreen<TestPrintLayer>(r, 2, 0));
   ASSERT_TRUE(r.tapButton(r.find<PageLayer>()));
-  EXPECT_TRUE(r.waitForText(Rig::text("STRING_POPUP_TEST_PRINT_MSG2")));
+  EXPECT_TRUE(r.waitForText(apptest::App::text("STRING_POPUP_TEST_PRINT_MSG2")));
   EXPECT_TRUE(r.printer().finishedJobs().empty());
 }
 

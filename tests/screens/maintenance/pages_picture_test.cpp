@@ -87,7 +87,8 @@ TEST_P(Pages, EveryPageShowsItsTextsAndPictures) {
   ASSERT_TRUE(r.connect());
   for (const Screen& s : kScreens) {
     BaseLayer::movePage(s.main, s.sub, nullptr);
-    ASSERT_TRUE(r.h.runUntil([&] { return r.find<PageLayer>() && !r.indicator(); }, 30)) << s.name;
+    ASSERT_TRUE(r.h.runUntil([&] { return r.find<PageLayer>() && !r.indicatorShown(); }, 30))
+        << s.name;
     r.h.advance(1);
     ProcedureLayer* procedure = r.find<ProcedureLayer>();
     if (!procedure) {

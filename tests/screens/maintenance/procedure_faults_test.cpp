@@ -16,7 +16,7 @@ class ProcedureFaults : public ::testing::Test {
   // Opens the wiper replacement and starts it; the printer's first prompt then waits.
   ProcedureLayer* start() {
     BaseLayer::movePage(3, 0, nullptr);
-    ProcedureLayer* screen = r.waitFor<ProcedureLayer>();
+    ProcedureLayer* screen = r.shown<ProcedureLayer>();
     if (!screen || !r.settleOn(*screen, ProcedureLayer::kStartPageTag)) return nullptr;
     r.tapButton(r.page(*screen));
     if (!r.tapKey("STRING_POPUP_WIPER_REPLACEMENT_BTN2")) return nullptr;
@@ -62,7 +62,7 @@ TEST_F(ProcedureFaults, ASecondTapWhileTheStepRunsSendsNoSecondEnter) {
   ProcedureLayer* screen = start();
   ASSERT_TRUE(screen);
   ASSERT_TRUE(r.settleOn(*screen, 503)) << screen->currentPageTag << " " << r.printer().cursor()
-                                        << " " << screen->stepRunning() << r.indicator();
+                                        << " " << screen->stepRunning() << r.indicatorShown();
   r.printer().setLinkDelay(0.3);  // the step's answer takes a while to come back
   r.h.advance(1);
   int before = enters();
@@ -78,7 +78,7 @@ TEST_F(ProcedureFaults, ASecondTapWhileTheStepRunsSendsNoSecondEnter) {
 
 TEST_F(ProcedureFaults, StartWhileThePrinterShowsAnErrorAsksNothingAndTakesNoLock) {
   BaseLayer::movePage(3, 7, nullptr);
-  ProcedureLayer* screen = r.waitFor<ProcedureLayer>();
+  ProcedureLayer* screen = r.shown<ProcedureLayer>();
   ASSERT_TRUE(screen && r.settleOn(*screen, ProcedureLayer::kStartPageTag));
   r.printer().raiseError(sim::ErrorScreen::CoverR);
   ASSERT_TRUE(r.h.runUntil([&] { return BaseLayer::mIsErrorPopup; }, 10));
@@ -86,7 +86,7 @@ TEST_F(ProcedureFaults, StartWhileThePrinterShowsAnErrorAsksNothingAndTakesNoLoc
   r.h.advance(1);
   ASSERT_TRUE(r.tapButton(r.page(*screen)));
   r.h.advance(2);
-  EXPECT_FALSE(r.h.findLabel(Rig::text("STRING_POPUP_TRAY_CLEANING_MSG1")));
+  EXPECT_FALSE(r.h.findLabel(apptest::App::text("STRING_POPUP_TRAY_CLEANING_MSG1")));
   EXPECT_FALSE(r.locked());
   EXPECT_EQ(screen->currentPageTag, ProcedureLayer::kStartPageTag);
 }
@@ -94,7 +94,7 @@ TEST_F(ProcedureFaults, StartWhileThePrinterShowsAnErrorAsksNothingAndTakesNoLoc
 TEST_F(ProcedureFaults, AFailedCounterResetStillReturnsToTheStartPage) {
   r.printer().setOperator(true);
   BaseLayer::movePage(3, 3, nullptr);
-  ProcedureLayer* screen = r.waitFor<ProcedureLayer>();
+  ProcedureLayer* screen = r.shown<ProcedureLayer>();
   ASSERT_TRUE(screen && r.settleOn(*screen, ProcedureLayer::kStartPageTag));
   ASSERT_TRUE(r.tapButton(r.page(*screen)));
   ASSERT_TRUE(r.tapKey("STRING_POPUP_DRAIN_BOTTLE_BTN2"));

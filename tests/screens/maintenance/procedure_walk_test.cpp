@@ -34,7 +34,7 @@ const Walk kWalks[] = {
 // Opens page (main, sub) and waits for its start page.
 ProcedureLayer* openProcedure(Rig& r, int main, int sub) {
   BaseLayer::movePage(main, sub, nullptr);
-  ProcedureLayer* screen = r.waitFor<ProcedureLayer>();
+  ProcedureLayer* screen = r.shown<ProcedureLayer>();
   if (!screen || !r.settleOn(*screen, ProcedureLayer::kStartPageTag)) return nullptr;
   return screen;
 }
@@ -59,14 +59,14 @@ std::vector<int> walk(Rig& r, ProcedureLayer& screen, const Hands& hands = {}) {
             if (auto hand = hands.find(seen.back()); hand != hands.end()) hand->second(r.printer());
           }
           PageLayer* p = r.page(screen);
-          return !screen.stepRunning() && !r.indicator() && p && std::abs(p->position().x) < 0.5f &&
-                 screen.currentPageTag != settledOn;
+          return !screen.stepRunning() && !r.indicatorShown() && p &&
+                 std::abs(p->position().x) < 0.5f && screen.currentPageTag != settledOn;
         },
         30);
     if (!settled) {
       ADD_FAILURE() << "no new page after " << settledOn << ": on " << screen.currentPageTag
                     << (screen.stepRunning() ? ", a step running" : "")
-                    << (r.indicator() ? ", indicator" : "") << "; printer at "
+                    << (r.indicatorShown() ? ", indicator" : "") << "; printer at "
                     << r.printer().cursor() << "; on screen "
                     << ::testing::PrintToString(r.h.visibleTexts());
       break;
