@@ -1,6 +1,7 @@
 // The base point: opened from the shortcut panel it sends nothing; a held arrow holds the
 // printer's key until the finger lifts, the screen goes or the app goes to the background; a
-// confirmed save sets the point, and without media says that media must be set up first.
+// confirmed save sets the point, without media says that media must be set up first, and once
+// the screen has gone touches nothing.
 #include "engine/menu.h"
 #include "extra_fixture.h"
 #include "screens/media/base_point_layer.h"
@@ -101,6 +102,21 @@ TEST_P(BasePoint, SavingWithoutMediaSaysSo) {
   EXPECT_TRUE(s.waitForKey("STRING_ERR_UNSETUP", 10));
   EXPECT_TRUE(s.h.printer().finishedJobs().empty());
   EXPECT_FALSE(s.indicatorShown());
+}
+
+TEST_P(BasePoint, ASaveThatEndsAfterTheScreenHasGoneTouchesNothing) {
+  ASSERT_TRUE(save());
+  s.h.printer().setSilent(true);
+  ASSERT_TRUE(s.tapKey("STRING_POPUP_BASE_POINT_BTN2"));
+  s.h.advance(0.5);
+  BaseLayer::needHeadAdjust(true);
+  BaseLayer::movePage(1, 10, s.screen()->ownerLayer);
+  s.h.advance(3);
+  s.h.printer().setSilent(false);
+  s.h.advance(10);
+  EXPECT_FALSE(BaseLayer::mIsErrorPopup) << "no popup from the gone screen's time-out";
+  EXPECT_TRUE(BaseLayer::mNeedHeadAdjust) << "nor a cleared head adjustment";
+  EXPECT_EQ(dynamic_cast<BasePointLayer*>(s.screen()), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, BasePoint, ::testing::Values(false, true),
