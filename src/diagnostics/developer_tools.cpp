@@ -3,6 +3,7 @@
 #include <functional>
 #include <typeinfo>
 
+#include "app/base_layer.h"
 #include "app/printer_remote_app.h"
 #include "app/start_scene.h"
 #include "diagnostics/developer_scene.h"
@@ -43,11 +44,15 @@ bool showing() {
   return false;
 }
 
+// Connected by the application itself, and at the status page it opened.
 bool atStatusPage() {
   PrinterRemoteApp* app = PrinterRemoteApp::get();
+  engine::Scene* scene = engine::Stage::get().runningScene();
+  if (!app || app->connectsByItself() || !settled() || !scene || scene->children().empty())
+    return false;
   int main = -1, sub = -1;
-  if (app) app->getCurrentPageID(&main, &sub);
-  return app && settled() && !showing<StartScene>() && main == 0 && sub == 0;
+  app->getCurrentPageID(&main, &sub);
+  return main == 0 && sub == 0 && dynamic_cast<BaseLayer*>(scene->children().front().get());
 }
 
 void replaceList(engine::Scene* (*make)()) {
