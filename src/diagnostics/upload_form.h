@@ -1,4 +1,4 @@
-// The screenshot upload's request, and the small text helpers of the developer test driver.
+// The screenshot upload's request, and the small text functions of the developer test driver.
 //
 // The screenshot's name goes into the body's part header in quotes; its quotes and line breaks
 // are percent-encoded (as browsers send form file names), so no name can end the quoted string
