@@ -35,10 +35,14 @@ set(overlays check wait)
 set(zoom_R "translate(450 260) scale(1.5) translate(-720 -215)")
 set(zoom_L "translate(450 260) scale(1.6) translate(-200 -220)")
 set(zoom_front "translate(450 260) scale(1.6) translate(-450 -330)")
+set(zoom_valve "translate(450 260) scale(1.6) translate(-740 -330)")
+set(zoom_bottle "translate(450 260) scale(1.6) translate(-560 -400)")
 # Where those marks move in each close-up, clear of the cover.
 set(marks_R "-250 0")
 set(marks_L "300 0")
 set(marks_front "320 0")
+set(marks_valve "-250 330")
+set(marks_bottle "-250 330")
 
 # Writes one frame's SVG from its parts; `lang` picks the captions. A part zoom:WHERE draws the
 # whole frame as a close-up.
