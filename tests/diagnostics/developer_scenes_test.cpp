@@ -7,6 +7,7 @@
 #include "page_picture.h"
 #include "widgets/page_layer.h"
 #include "widgets/picker_layer.h"
+#include "widgets/radio_button.h"
 #include "widgets/scroll_layer.h"
 
 namespace diagtest {
@@ -117,10 +118,19 @@ TEST(PartsScene, AreasAndWidgets) {
   auto* page =
       dynamic_cast<PageLayer*>(g->getChildByTag(TestPartsScene::kPageArea)->children()[0].get());
   ASSERT_TRUE(page);
-  s.tapNode(page->getMainItemNode(5));
+  // Its first button checks the first option of the read-only radio group and disables the
+  // string picker's field.
+  auto* radio = dynamic_cast<RadioButton*>(page->getMainItemNode(9));
+  ASSERT_TRUE(radio);
+  EXPECT_EQ(radio->selectedIndex(), 2);
+  auto* button = s.find<engine::MenuItem>(page->getMainItemNode(5));
+  ASSERT_TRUE(button);
+  s.tapNode(button);
   s.h.advance(0.5);
-  const PageLayer::StoreData* picker = page->store(13);
-  ASSERT_TRUE(picker);
+  EXPECT_EQ(radio->selectedIndex(), 0);
+  engine::SpriteItem* field = PageLayer::getPickerItem(page->getMainItemNode(13));
+  ASSERT_TRUE(field);
+  EXPECT_FALSE(field->enabled());
 
   g->onClick12();
   s.h.advance(0.5);
