@@ -163,6 +163,23 @@ TEST(TestPrint, WritesThePositionOnlyWhenChangedThenPrints) {
   EXPECT_EQ(screen->currentPosition, 1 - before);
 }
 
+TEST(TestPrint, AWriteCutShortByAnErrorIsNotTakenAsDone) {
+  Rig r(options(false));
+  ASSERT_TRUE(r.connect());
+  auto* screen = openScreen<TestPrintLayer>(r, 2, 0);
+  ASSERT_TRUE(screen);
+  int before = screen->currentPosition;
+  ASSERT_TRUE(r.tapKey(before == 0 ? "STRING_TEST_PRINT_TXT2" : "STRING_TEST_PRINT_TXT1"));
+  ASSERT_TRUE(r.tapButton(r.find<PageLayer>()));
+  ASSERT_TRUE(r.tapKey("STRING_POPUP_TEST_PRINT_BTN2"));
+  // The printer stops with a fault while the position is written; its popup ends the write.
+  r.printer().raiseError(sim::ErrorScreen::MotorError, "0123");
+  r.h.advance(10);
+  EXPECT_FALSE(screen->isVisiblePopupForTestPrint()) << "no print was started";
+  EXPECT_EQ(screen->currentPosition, before) << "the next start writes again";
+  EXPECT_FALSE(r.indicatorShown());
+}
+
 TEST(TestPrint, WithoutMediaAsksForItAndPrintsNothing) {
   sim::Config c;
   c.mediaSetUp = false;
