@@ -16,6 +16,7 @@
 namespace diagnostics {
 
 namespace {
+constexpr int kConnected = 2;  // PrinterCtrlPlugin::getConnectState
 const std::vector<std::string> kNames{"gallery", "database", "link", "console", "tour"};
 
 engine::Ref<TestPlugin>& driver() {
@@ -48,7 +49,8 @@ bool showing() {
 bool atStatusPage() {
   PrinterRemoteApp* app = PrinterRemoteApp::get();
   engine::Scene* scene = engine::Stage::get().runningScene();
-  if (!app || app->connectsByItself() || !settled() || !scene || scene->children().empty())
+  if (!app || app->connectsByItself() || !settled() || !scene || scene->children().empty() ||
+      app->getPrinterCtrl()->getConnectState() != kConnected)
     return false;
   int main = -1, sub = -1;
   app->getCurrentPageID(&main, &sub);
