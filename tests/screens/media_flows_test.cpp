@@ -1,5 +1,6 @@
 // What the media screens do besides reading and saving: the test prints and the test cut, the
 // batch pager's swipes, and the head height that follows the lever.
+#include "screens/common/long_press_button.h"
 #include "screens/common/page_slide.h"
 #include "screens/media/batch_settings_layer.h"
 #include "screens/media/heater_setting_layer.h"
@@ -165,6 +166,30 @@ TEST(HeadHeight, APollThatEndsWithoutTheTopDisplayReleasesTheLock) {
   EXPECT_FALSE(s.app->getPageMoveLocked());
   EXPECT_FALSE(s.indicatorShown());
   ASSERT_TRUE(s.h.runUntil([&] { return screen->pages()->shownTag() == 0; }, 5));
+}
+
+}  // namespace
+}  // namespace screentest
+
+namespace screentest {
+namespace {
+
+TEST(HeldArrow, IsReleasedWhenTheScreenGoes) {
+  Screens s(false, metricTwoHeads());
+  ASSERT_TRUE(s.connect());
+  BaseLayer::movePage(1, 5, nullptr);
+  ASSERT_NE(s.shownScreen(), nullptr);
+  auto* arrow = s.find<MenuItemSpriteLongPress>();
+  ASSERT_NE(arrow, nullptr);
+  engine::Rect r = arrow->worldBox();
+  engine::Vec2 at{r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2};
+  s.h.stage().touches().began(4242, at);
+  ASSERT_TRUE(s.h.runUntil([&] { return s.h.printer().heldKey() != 0; }, 2)) << "held while down";
+  BaseLayer::movePage(7, 0, nullptr);
+  ASSERT_TRUE(s.h.runUntil([&] { return s.h.printer().heldKey() == 0; }, 5));
+  s.h.stage().touches().ended(4242, at);
+  s.h.advance(1);
+  EXPECT_EQ(s.h.printer().heldKey(), 0);
 }
 
 }  // namespace
