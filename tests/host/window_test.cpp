@@ -37,7 +37,8 @@ class VirtualDisplay {
     std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
     std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
     if (access(socket.c_str(), F_OK) == 0 || access(lock.c_str(), F_OK) == 0) return;
-    std::string name = ":" + std::to_string(number);
+    std::string name = ":";
+    name += std::to_string(number);
     std::string screen = std::to_string(kDesktopW) + "x" + std::to_string(kDesktopH) + "x24";
     pid_ = fork();
     if (pid_ == 0) {

@@ -137,7 +137,8 @@ class Window : public ::testing::Test {
     dir = fs::temp_directory_path() / ("pocketdeck-window-" + std::to_string(getpid()));
     fs::create_directories(dir / "data");
     // A display number of this run's own, so that runs side by side do not meet.
-    std::string display = ":" + std::to_string(100 + getpid() % 400);
+    std::string display = ":";
+    display += std::to_string(100 + getpid() % 400);
     xvfb = spawn({XVFB_PROGRAM, display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
                  (dir / "xvfb.log").string());
     ASSERT_TRUE(x.load()) << "libX11 and libXtst";
