@@ -51,7 +51,7 @@ engine::Menu* addCommandMenu(
   std::vector<engine::MenuItem*> items;
   for (auto& [text, onTap] : commands) items.push_back(textItem(text, kCommandFontSize, onTap));
   engine::Menu* menu = engine::Menu::create(items);
-  menu->alignItemsVertically(kCommandPadding);
+  menu->stackVertically(kCommandPadding);
   // The area is shorter than the window by the title: the list is centred in the area itself.
   menu->setPosition({area->size().width / 2, area->size().height / 2});
   area->addChild(menu);

@@ -1,6 +1,7 @@
 // The tour's steps: every page through the router, its help boxes opened, a screenshot of each
 // screenful uploaded; and the simulated swipe that scrolls a page.
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -184,9 +185,16 @@ void TestPlugin::setScreenShot(const std::string& name) {
 
 void TestPlugin::uploadFileData(const std::string& filePath, const std::string& name) {
   engine::logf(engine::LogLevel::Info, kTag, "[TestPlugin::uploadFileData]");
-  if (uploadServer().empty())
+  if (uploadServer().empty()) {
+    // A copy under its own name, which the next capture does not replace.
+    std::string kept = engine::files::writablePath() + diagnostics::fileNameOf(name) + ".png";
+    std::optional<std::string> bytes = engine::files::read(filePath);
+    std::FILE* f = bytes ? std::fopen(kept.c_str(), "wb") : nullptr;
+    bool copied = f && std::fwrite(bytes->data(), 1, bytes->size(), f) == bytes->size();
+    if (f && std::fclose(f) != 0) copied = false;
     return engine::logf(engine::LogLevel::Info, kTag, "no upload address: %s stays at %s",
-                        name.c_str(), filePath.c_str());
+                        name.c_str(), copied ? kept.c_str() : filePath.c_str());
+  }
   std::optional<std::string> bytes = engine::files::read(filePath);
   if (!bytes)
     return engine::logf(engine::LogLevel::Warning, kTag, "cannot read %s", filePath.c_str());

@@ -35,6 +35,18 @@ std::string uploadBody(const std::string& name, const std::string& fileBytes) {
   return body;
 }
 
+std::string fileNameOf(const std::string& name) {
+  std::string out;
+  for (char c : name) {
+    bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                 c == '-' || c == '_' || c == '.';
+    out += plain ? c : '_';
+  }
+  // No name of dots only, which would be a folder.
+  if (out.find_first_not_of('.') == std::string::npos) out = "_" + out;
+  return out;
+}
+
 std::string uploadUrl(const std::string& server) {
   if (server.empty()) return {};
   return server.back() == '/' ? server + kUploadPath : server + "/" + kUploadPath;

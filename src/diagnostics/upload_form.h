@@ -21,6 +21,9 @@ std::string uploadContentType();
 std::string uploadBody(const std::string& name, const std::string& fileBytes);
 // `name` as it may stand inside the quotes of the part header.
 std::string quotedFileName(const std::string& name);
+// `name` as a file name in the data folder: letters, digits, '-', '_' and '.' only (others become
+// '_'), never a path.
+std::string fileNameOf(const std::string& name);
 // The test server's address joined with the upload path.
 std::string uploadUrl(const std::string& server);
 

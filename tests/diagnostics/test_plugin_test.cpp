@@ -171,6 +171,23 @@ TEST(TestPluginUpload, TheServerReceivesTheScreenshotByteForByte) {
   EXPECT_TRUE(d.waitLogged("callback"));
 }
 
+TEST(TestPluginUpload, WithoutAnAddressEachShotStaysInTheDataFolderUnderItsName) {
+  Driver d;
+  d.launchAll();
+  ASSERT_TRUE(d.waitForText(d.h.printer().scanKey(), 15));
+  auto picture = screentest::PagePicture::create(d.h.stage().designSize());
+  if (!picture) GTEST_SKIP() << "no offscreen GL here";
+  d.h.stage().setRenderer(picture.get());
+  d.plugin = TestPlugin::create(0);
+  d.plugin->setScreenShot("Pixel_en_shot0_0");
+  d.plugin->setScreenShot("Pixel_en_shot0_0_1");
+  d.h.advance(0.5);
+  d.h.stage().setRenderer(nullptr);
+  const std::string folder = engine::files::writablePath();
+  EXPECT_TRUE(engine::files::read(folder + "Pixel_en_shot0_0.png"));
+  EXPECT_TRUE(engine::files::read(folder + "Pixel_en_shot0_0_1.png"));
+}
+
 TEST(TestPluginUpload, AFailedCaptureUploadsNothingNotEvenAnOldFile) {
   Driver d;
   d.launchAll();
@@ -208,6 +225,8 @@ TEST(TestPluginNames, ShotsOfOnePageAreCountedAndCommasLeaveTheModelName) {
   EXPECT_EQ(d.plugin->nextShotName(1, 3), "Pixel_7_Pro_en_shot1_3");
   EXPECT_EQ(diagnostics::split(" a  b c ", ' '), (std::vector<std::string>{"a", "b", "c"}));
   EXPECT_EQ(diagnostics::Replace("a,,b", ",", ",_"), "a,_,_b");
+  EXPECT_EQ(diagnostics::fileNameOf("../x/y z"), ".._x_y_z");
+  EXPECT_EQ(diagnostics::fileNameOf(".."), "_..");
 }
 
 TEST(TestPluginSwipe, MovesOnePointAtATimeAlongTheLongerAxis) {
