@@ -44,19 +44,22 @@ void ProcedureLayer::onStart() {
 
 void ProcedureLayer::setPage(engine::Size size) {
   engine::Layer* container = engine::Layer::create();
-  container->setSize({size.width + kContainerGrowth.width, size.height + kContainerGrowth.height});
+  engine::Size grown{size.width + kContainerGrowth.width, size.height + kContainerGrowth.height};
+  container->setSize(grown);
   container->setPosition(kContainerAt);
   addChild(container, 0, kContainerTag);
   currentPageTag = kStartPageTag;
   shown_ = 0;
-  container->addChild(createPage(0, size));
+  if (PageLayer* start = createPage(0, procedure_.containerPages ? grown : size))
+    container->addChild(start);
 }
 
 // --- moving between stops ---
 
 void ProcedureLayer::setWizardPage(int index) {
   const Stop& stop = procedure_.stops.at(index);
-  // The run begins with the first page after the start page, whichever it is.
+  // The lock comes with the first step page, whichever one the start leads to, so that no run
+  // goes without it.
   if (shown_ == 0 && index != 0) lockPageMove();
   engine::Weak<ProcedureLayer> self(this);
   if (!stop.hasPage() || stop.send == Send::WhenBuilt) {
