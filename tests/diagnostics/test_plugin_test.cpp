@@ -255,6 +255,16 @@ TEST(TestPluginSwipe, MovesOnePointAtATimeAlongTheLongerAxis) {
   EXPECT_FLOAT_EQ(end.y, 100);
 }
 
+// Frames until `done` holds, for at most 60 s of real time.
+bool untilReal(Driver& d, const std::function<bool()>& done) {
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    d.h.advance(0.1);
+  }
+  return true;
+}
+
 struct Layout {
   const char* name;
   bool tablet;
@@ -271,19 +281,19 @@ TEST_P(Tour, VisitsEveryPageOneStepAtLeastEveryTwentySeconds) {
   d.plugin->startTest();
   std::vector<double> starts;
   int seen = 0;
-  ASSERT_TRUE(d.h.runUntil(
-      [&] {
-        if (d.plugin->testStep() != seen) {
-          seen = d.plugin->testStep();
-          starts.push_back(d.h.now());
-        }
-        return !d.plugin->isTesting();
-      },
-      GetParam().steps * 40.0 + 100));
+  // The worker runs in real time, the stage on the virtual clock: frames go on until the tour
+  // has ended, within a real-time bound.
+  ASSERT_TRUE(untilReal(d, [&] {
+    if (d.plugin->testStep() != seen) {
+      seen = d.plugin->testStep();
+      starts.push_back(d.h.now());
+    }
+    return !d.plugin->isTesting();
+  }));
   EXPECT_EQ(d.plugin->testStep(), GetParam().steps);
   for (size_t i = 1; i < starts.size(); ++i)
     ASSERT_GE(starts[i] - starts[i - 1], TestPlugin::kStepSeconds - 0.05) << "step " << i;
-  EXPECT_TRUE(d.waitLogged("##### End of Test Sequence #####"));
+  EXPECT_TRUE(untilReal(d, [&] { return d.logged("##### End of Test Sequence #####"); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, Tour,
@@ -296,14 +306,13 @@ TEST(TourStop, StopReturnsAtOnceAndTheTourEnds) {
   ASSERT_TRUE(d.connectAll());
   d.plugin = TestPlugin::create(0);
   d.plugin->startTest();
-  d.h.advance(45);
+  ASSERT_TRUE(untilReal(d, [&] { return d.plugin->testStep() >= 2; }));
   int reached = d.plugin->testStep();
-  EXPECT_GE(reached, 2);
   d.plugin->stopTest();
   EXPECT_FALSE(d.plugin->isTesting());
   d.h.advance(60);
   EXPECT_LE(d.plugin->testStep(), reached + 1);
-  EXPECT_TRUE(d.waitLogged("##### End of Test Sequence #####"));
+  EXPECT_TRUE(untilReal(d, [&] { return d.logged("##### End of Test Sequence #####"); }));
 }
 
 }  // namespace
