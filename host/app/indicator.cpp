@@ -3,9 +3,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/draw_node.h"
 #include "engine/label.h"
 #include "engine/layer.h"
+#include "engine/shape_node.h"
 #include "engine/stage.h"
 
 namespace host {
@@ -19,7 +19,7 @@ constexpr float kTextSize = 48, kTextGap = 60;
 constexpr int kTextTag = 1, kSpinnerTag = 2;
 
 // A dot as a filled polygon centred on `c`.
-void dot(engine::DrawNode* d, engine::Vec2 c, float alpha) {
+void dot(engine::ShapeNode* d, engine::Vec2 c, float alpha) {
   std::vector<engine::Vec2> points;
   for (int i = 0; i < 16; ++i) {
     float a = i * 2 * std::numbers::pi_v<float> / 16;
@@ -29,7 +29,7 @@ void dot(engine::DrawNode* d, engine::Vec2 c, float alpha) {
 }
 
 // The ring, with the brightest dot at `lead`, the others fading behind it.
-void drawRing(engine::DrawNode* d, int lead) {
+void drawRing(engine::ShapeNode* d, int lead) {
   d->clear();
   for (int i = 0; i < kDots; ++i) {
     float a = std::numbers::pi_v<float> / 2 - i * 2 * std::numbers::pi_v<float> / kDots;
@@ -42,7 +42,7 @@ void drawRing(engine::DrawNode* d, int lead) {
 engine::Node* build(const std::string& text) {
   engine::Size window = engine::Stage::get().designSize();
   auto* layer = engine::ColorLayer::create(kDim);
-  auto* spinner = engine::DrawNode::create();
+  auto* spinner = engine::ShapeNode::create();
   spinner->setPosition({window.width / 2, window.height / 2 + kTextGap});
   layer->addChild(spinner, 0, kSpinnerTag);
   drawRing(spinner, 0);

@@ -41,7 +41,7 @@ struct HttpResponse {
   std::string body;
 };
 
-// Edit boxes ask the device for a keyboard; the device reports typing back through the stage.
+// Text fields ask the device for a keyboard; the device reports typing back through the stage.
 struct KeyboardRequest {
   std::string text;
   bool password = false;

@@ -1,4 +1,4 @@
-// Keyboard focus: which edit box is being edited, and the typing the host reports for it. Typing
+// Keyboard focus: which text field is being edited, and the typing the host reports for it. Typing
 // is queued and delivered in the frame's touch phase, before the touches.
 //
 // Thread: engine thread only, except that the host queues from its own (engine) loop.
@@ -12,15 +12,15 @@
 
 namespace engine {
 
-class EditBox;
+class TextField;
 
 class Keyboard {
  public:
   enum class Key { Backspace, Enter };
 
   // Ends editing in any other box, then starts it in `box`.
-  void focus(EditBox* box);
-  EditBox* focused() const;
+  void focus(TextField* box);
+  TextField* focused() const;
   // Ends editing: the box's delegate hears that editing ended and the return notice.
   void endEditing();
   // A touch starts at `p` (design points): editing ends unless it is on the focused box.

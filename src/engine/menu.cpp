@@ -171,7 +171,7 @@ MenuItem* Menu::itemAt(Vec2 world) const {
   return nullptr;
 }
 
-void Menu::alignItemsVertically(float padding) {
+void Menu::stackVertically(float padding) {
   float height = -padding;
   for (auto& c : children()) height += c->frame().size.height + padding;
   float y = height / 2;
@@ -182,7 +182,7 @@ void Menu::alignItemsVertically(float padding) {
   }
 }
 
-void Menu::alignItemsHorizontally(float padding) {
+void Menu::stackHorizontally(float padding) {
   float width = -padding;
   for (auto& c : children()) width += c->frame().size.width + padding;
   float x = -width / 2;

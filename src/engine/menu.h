@@ -83,8 +83,8 @@ class Menu : public Node {
   void setEnabled(bool enabled) { enabled_ = enabled; }
   bool enabled() const { return enabled_; }
   // Lines the items up through the menu's origin, `padding` points apart.
-  void alignItemsVertically(float padding = 5);
-  void alignItemsHorizontally(float padding = 5);
+  void stackVertically(float padding = 5);
+  void stackHorizontally(float padding = 5);
   // The visible, enabled item under `world`, front first; null when none.
   MenuItem* itemAt(Vec2 world) const;
   void onEnter() override;

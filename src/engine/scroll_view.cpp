@@ -18,7 +18,7 @@ ScrollView* ScrollView::create(Size viewSize, Node* container) {
 }
 
 bool ScrollView::init() {
-  if (!ClippingNode::init()) return false;
+  if (!StencilClip::init()) return false;
   setIgnoresAnchor(true);
   listener_ = TouchListener::create();
   listener_->swallows = true;
@@ -66,13 +66,13 @@ void ScrollView::setContentOffset(Vec2 offset) {
 }
 
 void ScrollView::onEnter() {
-  ClippingNode::onEnter();
+  StencilClip::onEnter();
   Stage::get().touches().add(listener_.get(), this);
 }
 
 void ScrollView::onExit() {
   Stage::get().touches().remove(listener_.get());
-  ClippingNode::onExit();
+  StencilClip::onExit();
 }
 
 }  // namespace engine

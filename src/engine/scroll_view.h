@@ -8,7 +8,7 @@
 // outlive the view (or be cleared). Thread: engine thread only.
 #pragma once
 
-#include "engine/clipping_node.h"
+#include "engine/stencil_clip.h"
 #include "engine/touch.h"
 
 namespace engine {
@@ -22,7 +22,7 @@ class ScrollViewDelegate {
   virtual void scrollViewDidZoom(ScrollView* view) = 0;
 };
 
-class ScrollView : public ClippingNode {
+class ScrollView : public StencilClip {
  public:
   enum class Direction { Horizontal, Vertical, Both };
 

@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
-#include "engine/clipping_node.h"
 #include "engine/device.h"
-#include "engine/draw_node.h"
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/motion.h"
+#include "engine/shape_node.h"
+#include "engine/stencil_clip.h"
 #include "widgets/kit_style.h"
 
 CollapsibleTextBoxLayer* CollapsibleTextBoxLayer::create(
@@ -50,9 +50,9 @@ void CollapsibleTextBoxLayer::createLayer(engine::Sprite* header, engine::Sprite
   // it, so a new box is closed.
   float bodyHeight = body_ ? body_->size().height : 0;
   float bodyWidth = body_ ? body_->size().width : h.width;
-  auto* stencil = engine::DrawNode::create();
+  auto* stencil = engine::ShapeNode::create();
   stencil->drawSolidRect({0, -bodyHeight}, {bodyWidth, 0}, {0, 0, 0, 1});
-  auto* clip = engine::ClippingNode::create(stencil);
+  auto* clip = engine::StencilClip::create(stencil);
   clip->setAnchor({0.5f, 0.5f});
   if (body_) {
     body_->setPosition({0, 0});

@@ -161,9 +161,9 @@ void PopupPlugin::setStyle(const Style& style) {
   }
   auto* menu = engine::Menu::create(items);
   if (three)
-    menu->alignItemsVertically(0);
+    menu->stackVertically(0);
   else
-    menu->alignItemsHorizontally(0);
+    menu->stackHorizontally(0);
   float rowsHeight = kit::kPopupButtonHeight * (three ? 3 : 1);
   menu->setPosition({kDialogWidth / 2, rowsHeight / 2 + kButtonsBottom});
   dialog->addChild(menu);
@@ -173,7 +173,7 @@ void PopupPlugin::setEditBox(engine::Node* dialog, float offset, const std::stri
   float height = dialog->size().height;
   auto* background =
       engine::NineSliceSprite::create(kFieldPicture, pictureRect(160, 66), insets(8, 8, 152, 58));
-  auto* box = engine::EditBox::create({kDialogWidth - kFieldInset, kFieldHeight}, background);
+  auto* box = engine::TextField::create({kDialogWidth - kFieldInset, kFieldHeight}, background);
   box->setPosition({kDialogWidth / 2, height - offset - kFieldHeight / 2});
   box->setFontColor(kit::kBlack);
   box->setText(text);
@@ -186,7 +186,7 @@ void PopupPlugin::setEditBox(engine::Node* dialog, float offset, const std::stri
   dialog->addChild(line);
 }
 
-void PopupPlugin::PopupPluginEditDelegate::returned(engine::EditBox* box) {
+void PopupPlugin::PopupPluginEditDelegate::returned(engine::TextField* box) {
   if (box && box->tag() == kEditTag) text_ = box->text();
 }
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/edit_box.h"
 #include "engine/layer.h"
 #include "engine/menu.h"
+#include "engine/text_field.h"
 #include "engine/touch.h"
 #include "widgets/kit_text.h"
 
@@ -45,10 +45,10 @@ class PopupPlugin : public engine::ColorLayer {
   std::string getEditText() const;
 
   // Keeps the text a field had when it last returned.
-  class PopupPluginEditDelegate : public engine::Node, public engine::EditBoxDelegate {
+  class PopupPluginEditDelegate : public engine::Node, public engine::TextFieldDelegate {
    public:
     explicit PopupPluginEditDelegate(std::string text) : text_(std::move(text)) {}
-    void returned(engine::EditBox* box) override;
+    void returned(engine::TextField* box) override;
     const std::string& text() const { return text_; }
 
    private:

@@ -3,7 +3,7 @@
 #include "app/start_scene.h"
 #include "app/system_info_scene.h"
 #include "app_fixture.h"
-#include "engine/edit_box.h"
+#include "engine/text_field.h"
 
 namespace apptest {
 namespace {
@@ -30,7 +30,7 @@ TEST_P(SystemInfo, ShowsWhatThePrinterReportsAndKeepsANewNickname) {
   EXPECT_EQ(screen->nicknameLabel->string(), "ZQ-810/ZA12345");
 
   screen->onModNickName(nullptr);
-  auto* box = a.find<engine::EditBox>();
+  auto* box = a.find<engine::TextField>();
   ASSERT_NE(box, nullptr);
   a.h.advance(0.2);
   a.tapNode(box);

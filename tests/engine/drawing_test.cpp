@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/clipping_node.h"
-#include "engine/draw_node.h"
 #include "engine/label.h"
 #include "engine/layer.h"
+#include "engine/shape_node.h"
 #include "engine/stage.h"
+#include "engine/stencil_clip.h"
 #include "fake_device.h"
 
 using namespace engine;
@@ -69,13 +69,13 @@ TEST_F(DrawingFixture, VeryTallLabelDrawsInStrips) {
 
 TEST_F(DrawingFixture, ClippingNodesNestTheirStencils) {
   auto clip = [](Node* parent) {
-    DrawNode* stencil = DrawNode::create();
+    ShapeNode* stencil = ShapeNode::create();
     stencil->drawSolidRect({0, 0}, {100, 100}, {0, 0, 0, 1});
-    ClippingNode* c = ClippingNode::create(stencil);
+    StencilClip* c = StencilClip::create(stencil);
     parent->addChild(c);
     return c;
   };
-  ClippingNode* inner = clip(clip(scene));
+  StencilClip* inner = clip(clip(scene));
   inner->addChild(ColorLayer::create({255, 0, 0, 255}));
   stage.frame(0.016f);
   EXPECT_EQ(

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/clipping_node.h"
-#include "engine/draw_node.h"
 #include "engine/layer.h"
+#include "engine/shape_node.h"
 #include "engine/stage.h"
+#include "engine/stencil_clip.h"
 #include "fake_device.h"
 
 using namespace engine;
@@ -75,14 +75,14 @@ TEST_F(TouchFixture, ClaimWithoutSwallowLetsTheNextListenerClaimToo) {
 
 TEST_F(TouchFixture, ClippedOutPartsTakeNoTouchAndClipsNest) {
   auto clip = [](Node* parent, Rect r) {
-    DrawNode* stencil = DrawNode::create();
+    ShapeNode* stencil = ShapeNode::create();
     stencil->drawSolidRect(r.origin, {r.maxX(), r.maxY()}, {0, 0, 0, 1});
-    ClippingNode* c = ClippingNode::create(stencil);
+    StencilClip* c = StencilClip::create(stencil);
     parent->addChild(c);
     return c;
   };
-  ClippingNode* outer = clip(scene, {{0, 0}, {600, 600}});
-  ClippingNode* inner = clip(outer, {{300, 300}, {600, 600}});  // reaches past the outer clip
+  StencilClip* outer = clip(scene, {{0, 0}, {600, 600}});
+  StencilClip* inner = clip(outer, {{300, 300}, {600, 600}});  // reaches past the outer clip
   listening(inner, "content", {{0, 0}, {1000, 1000}}, true, true);
   listening(scene, "behind", {{0, 0}, {1000, 1000}}, true, true, -1);
   struct Case {

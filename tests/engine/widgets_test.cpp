@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/edit_box.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
 #include "engine/stage.h"
+#include "engine/text_field.h"
 #include "fake_device.h"
 
 using namespace engine;
@@ -42,7 +42,7 @@ TEST_F(WidgetFixture, MenuSitsAtTheWindowCentreAndActivatesTheItemUnderTheFinger
   SpriteItem* a = item("a");
   SpriteItem* b = item("b");
   Menu* menu = Menu::create({a, b});
-  menu->alignItemsHorizontally(0);  // a spans x 400..500, b 500..600, both y 450..550
+  menu->stackHorizontally(0);  // a spans x 400..500, b 500..600, both y 450..550
   scene->addChild(menu);
   tap({450, 500});
   tap({580, 520});
@@ -94,18 +94,18 @@ TEST_F(WidgetFixture, ItemThatRemovesItsOwnMenuStaysAliveUntilItsCallbackReturns
   EXPECT_TRUE(destroyed);
 }
 
-struct Recorder : EditBoxDelegate {
+struct Recorder : TextFieldDelegate {
   std::vector<std::string>* log;
-  void editingBegan(EditBox*) override { log->push_back("began"); }
-  void editingEnded(EditBox* box) override { log->push_back("ended " + box->text()); }
-  void textChanged(EditBox*, const std::string& text) override { log->push_back("text " + text); }
-  void returned(EditBox* box) override { log->push_back("return " + box->text()); }
+  void editingBegan(TextField*) override { log->push_back("began"); }
+  void editingEnded(TextField* box) override { log->push_back("ended " + box->text()); }
+  void textChanged(TextField*, const std::string& text) override { log->push_back("text " + text); }
+  void returned(TextField* box) override { log->push_back("return " + box->text()); }
 };
 
 TEST_F(WidgetFixture, EditBoxReturnsTypedTextBeforeTheTapThatEndsEditingIsActedOn) {
   Recorder recorder;
   recorder.log = &log;
-  EditBox* box = EditBox::create({400, 100});
+  TextField* box = TextField::create({400, 100});
   box->setText("ab");
   box->setDelegate(&recorder);
   box->setPosition({500, 800});

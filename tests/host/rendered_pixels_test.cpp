@@ -7,13 +7,13 @@
 #include <filesystem>
 
 #include "device/desktop_device.h"
-#include "engine/clipping_node.h"
-#include "engine/draw_node.h"
 #include "engine/gles_renderer.h"
 #include "engine/label.h"
 #include "engine/layer.h"
 #include "engine/nine_slice.h"
+#include "engine/shape_node.h"
 #include "engine/stage.h"
+#include "engine/stencil_clip.h"
 
 using namespace engine;
 
@@ -134,16 +134,16 @@ TEST_F(RenderedPixels, ScissorKeepsDrawingInsideItsBox) {
 
 TEST_F(RenderedPixels, NestedStencilsClipToTheirOverlapAndInvertedOnesToTheOutside) {
   auto clip = [](Node* parent, Rect r) {
-    auto* stencil = DrawNode::create();
+    auto* stencil = ShapeNode::create();
     stencil->drawSolidRect(r.origin, {r.maxX(), r.maxY()}, {0, 0, 0, 1});
-    auto* c = ClippingNode::create(stencil);
+    auto* c = StencilClip::create(stencil);
     parent->addChild(c);
     return c;
   };
-  ClippingNode* outer = clip(scene_, {{20, 20}, {100, 100}});
-  ClippingNode* inner = clip(outer, {{70, 70}, {100, 100}});
+  StencilClip* outer = clip(scene_, {{20, 20}, {100, 100}});
+  StencilClip* inner = clip(outer, {{70, 70}, {100, 100}});
   inner->addChild(ColorLayer::create(kBlue));
-  ClippingNode* hole = clip(scene_, {{0, 0}, {150, 150}});
+  StencilClip* hole = clip(scene_, {{0, 0}, {150, 150}});
   hole->setInverted(true);
   hole->addChild(ColorLayer::create(kGreen));
   draw();

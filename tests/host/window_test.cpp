@@ -14,11 +14,11 @@
 
 #include "app/runner.h"
 #include "app/window.h"
-#include "engine/edit_box.h"
 #include "engine/gles_renderer.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
 #include "engine/stage.h"
+#include "engine/text_field.h"
 
 using namespace engine;
 
@@ -79,9 +79,9 @@ struct Probe : Application {
   void enteredForeground() override { log->push_back("foreground"); }
 };
 
-struct Returned : EditBoxDelegate {
+struct Returned : TextFieldDelegate {
   std::vector<std::string>* log;
-  void returned(EditBox* box) override { log->push_back("return " + box->text()); }
+  void returned(TextField* box) override { log->push_back("return " + box->text()); }
 };
 
 void push(SDL_Event e) { SDL_PushEvent(&e); }
@@ -151,7 +151,7 @@ TEST(DesktopWindow, FitsTheDesktopAndTheMouseKeyboardAndMinimisingReachTheApp) {
       auto* button = SpriteItem::create(Sprite::createSolid({200, 200}, {}), nullptr, nullptr,
                                         [&](Object*) { log.push_back("tapped"); });
       scene->addChild(Menu::create({button}));  // at the window's centre
-      EditBox* box = EditBox::create({600, 100});
+      TextField* box = TextField::create({600, 100});
       box->setText("ZQ");
       box->setDelegate(&delegate);
       box->setPosition({540, 1600});  // a sixth of the way down

@@ -2,7 +2,7 @@
 
 #include "app/tablet_scene.h"
 #include "app/top_scene.h"
-#include "engine/edit_box.h"
+#include "engine/text_field.h"
 #include "screens/media/base_point_scene.h"
 #include "screens/media/media_setting_scene.h"
 #include "screens/media/preset_scene.h"
@@ -99,7 +99,7 @@ bool Extra::turnPicker(int rows) {
 }
 
 bool Extra::typeIntoPopup(const std::string& text) {
-  auto* box = find<engine::EditBox>();
+  auto* box = find<engine::TextField>();
   if (!box) return false;
   h.advance(0.2);
   tapNode(box);

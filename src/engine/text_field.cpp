@@ -1,4 +1,4 @@
-#include "engine/edit_box.h"
+#include "engine/text_field.h"
 
 #include "engine/device.h"
 #include "engine/sprite.h"
@@ -12,8 +12,8 @@ constexpr float kCaretWidth = 3;
 
 }  // namespace
 
-EditBox* EditBox::create(Size size, Node* background) {
-  auto* box = make<EditBox>();
+TextField* TextField::create(Size size, Node* background) {
+  auto* box = make<TextField>();
   box->setSize(size);
   if (background) {
     box->background_ = background;
@@ -26,7 +26,7 @@ EditBox* EditBox::create(Size size, Node* background) {
   return box;
 }
 
-bool EditBox::init() {
+bool TextField::init() {
   label_ = Label::create("", font_, fontSize_, {}, TextAlign::Left, VerticalAlign::Center);
   label_->setAnchor({0, 0.5f});
   addChild(label_.get());
@@ -42,33 +42,33 @@ bool EditBox::init() {
   return true;
 }
 
-void EditBox::onEnter() {
+void TextField::onEnter() {
   Node::onEnter();
   Stage::get().touches().add(listener_.get(), this);
 }
 
-void EditBox::onExit() {
+void TextField::onExit() {
   if (editing_) finishEditing(false);
   Node::onExit();
 }
 
-void EditBox::setText(const std::string& text) {
+void TextField::setText(const std::string& text) {
   text_ = text;
   refresh();
 }
 
-void EditBox::setFont(const std::string& font, float size) {
+void TextField::setFont(const std::string& font, float size) {
   font_ = font;
   fontSize_ = size;
   refresh();
 }
 
-void EditBox::setFontColor(Color4B color) {
+void TextField::setFontColor(Color4B color) {
   fontColor_ = color;
   refresh();
 }
 
-void EditBox::refresh() {
+void TextField::refresh() {
   bool empty = text_.empty();
   Label* fresh = Label::create(text_, font_, fontSize_, {}, TextAlign::Left, VerticalAlign::Center);
   fresh->setAnchor({0, 0.5f});
@@ -86,7 +86,7 @@ void EditBox::refresh() {
   changed();
 }
 
-void EditBox::beginEditing() {
+void TextField::beginEditing() {
   if (editing_) return;
   editing_ = true;
   refresh();
@@ -94,9 +94,9 @@ void EditBox::beginEditing() {
   if (delegate_) delegate_->editingBegan(this);
 }
 
-void EditBox::finishEditing(bool notify) {
+void TextField::finishEditing(bool notify) {
   if (!editing_) return;
-  Ref<EditBox> keep(this);
+  Ref<TextField> keep(this);
   editing_ = false;
   refresh();
   if (hasDevice()) device().hideKeyboard();
@@ -106,14 +106,14 @@ void EditBox::finishEditing(bool notify) {
   }
 }
 
-void EditBox::insert(const std::string& utf8) {
+void TextField::insert(const std::string& utf8) {
   if (!editing_ || utf8.empty()) return;
   text_ += utf8;
   refresh();
   if (delegate_) delegate_->textChanged(this, text_);
 }
 
-void EditBox::deleteBackward() {
+void TextField::deleteBackward() {
   if (!editing_ || text_.empty()) return;
   size_t end = text_.size();
   do --end;
@@ -125,26 +125,26 @@ void EditBox::deleteBackward() {
 
 // --- keyboard focus ---
 
-void Keyboard::focus(EditBox* box) {
+void Keyboard::focus(TextField* box) {
   if (focused() == box) return;
   endEditing();
   focus_ = WeakHandle(box);
   if (box) box->beginEditing();
 }
 
-EditBox* Keyboard::focused() const {
-  auto* box = static_cast<EditBox*>(focus_.get());
+TextField* Keyboard::focused() const {
+  auto* box = static_cast<TextField*>(focus_.get());
   return box && box->editing() ? box : nullptr;
 }
 
 void Keyboard::endEditing() {
-  EditBox* box = focused();
+  TextField* box = focused();
   focus_ = WeakHandle();
   if (box) box->finishEditing(true);
 }
 
 void Keyboard::touchStarts(Vec2 p) {
-  EditBox* box = focused();
+  TextField* box = focused();
   if (box && !box->worldBox().contains(p)) endEditing();
 }
 
@@ -152,7 +152,7 @@ void Keyboard::deliver() {
   while (!queue_.empty()) {
     Input in = std::move(queue_.front());
     queue_.pop_front();
-    EditBox* box = focused();
+    TextField* box = focused();
     if (!box) continue;
     if (!in.isKey)
       box->insert(in.text);

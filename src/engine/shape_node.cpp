@@ -1,4 +1,4 @@
-#include "engine/draw_node.h"
+#include "engine/shape_node.h"
 
 #include <cmath>
 
@@ -12,25 +12,25 @@ Color4B bytes(Color4F c) {
 }
 }  // namespace
 
-DrawNode* DrawNode::create() { return make<DrawNode>(); }
+ShapeNode* ShapeNode::create() { return make<ShapeNode>(); }
 
-void DrawNode::drawPolygon(const std::vector<Vec2>& points, Color4F fill, float borderWidth,
-                           Color4F border) {
+void ShapeNode::drawPolygon(const std::vector<Vec2>& points, Color4F fill, float borderWidth,
+                            Color4F border) {
   if (points.size() < 3) return;
   shapes_.push_back({points, fill, borderWidth, border});
   changed();
 }
 
-void DrawNode::drawSolidRect(Vec2 a, Vec2 b, Color4F color) {
+void ShapeNode::drawSolidRect(Vec2 a, Vec2 b, Color4F color) {
   drawPolygon({a, {b.x, a.y}, b, {a.x, b.y}}, color);
 }
 
-void DrawNode::clear() {
+void ShapeNode::clear() {
   shapes_.clear();
   changed();
 }
 
-Rect DrawNode::contentBounds() const {
+Rect ShapeNode::contentBounds() const {
   if (shapes_.empty()) return {};
   float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
   for (auto& s : shapes_)
@@ -42,7 +42,7 @@ Rect DrawNode::contentBounds() const {
   return {{x0, y0}, {x1 - x0, y1 - y0}};
 }
 
-void DrawNode::draw(DrawContext& ctx, const Affine& m, float opacity) {
+void ShapeNode::draw(DrawContext& ctx, const Affine& m, float opacity) {
   for (auto& s : shapes_) {
     std::vector<Vec2> world;
     world.reserve(s.points.size());

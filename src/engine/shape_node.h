@@ -1,5 +1,5 @@
 // A node that draws filled shapes given in its own space: polygons (convex) with an optional
-// border, and solid rectangles. Used as the stencil of clipping nodes.
+// border, and solid rectangles. Used as the stencil of stencil clips.
 //
 // Ownership: reference-counted node. Thread: engine thread only.
 #pragma once
@@ -10,9 +10,9 @@
 
 namespace engine {
 
-class DrawNode : public Node {
+class ShapeNode : public Node {
  public:
-  static DrawNode* create();
+  static ShapeNode* create();
   void drawPolygon(const std::vector<Vec2>& points, Color4F fill, float borderWidth = 0,
                    Color4F border = {0, 0, 0, 0});
   void drawSolidRect(Vec2 origin, Vec2 opposite, Color4F color);

@@ -1,16 +1,16 @@
-#include "engine/clipping_node.h"
+#include "engine/stencil_clip.h"
 
 #include "engine/renderer.h"
 
 namespace engine {
 
-ClippingNode* ClippingNode::create(Node* stencil) {
-  auto* c = make<ClippingNode>();
+StencilClip* StencilClip::create(Node* stencil) {
+  auto* c = make<StencilClip>();
   c->setStencil(stencil);
   return c;
 }
 
-void ClippingNode::setStencil(Node* stencil) {
+void StencilClip::setStencil(Node* stencil) {
   if (stencil_ && onStage()) stencil_->onExit();
   stencil_ = stencil;
   if (stencil_ && onStage()) {
@@ -20,22 +20,22 @@ void ClippingNode::setStencil(Node* stencil) {
   changed();
 }
 
-void ClippingNode::setInverted(bool inverted) {
+void StencilClip::setInverted(bool inverted) {
   inverted_ = inverted;
   changed();
 }
 
-void ClippingNode::onEnter() {
+void StencilClip::onEnter() {
   Node::onEnter();
   if (stencil_) stencil_->onEnter();
 }
 
-void ClippingNode::onExit() {
+void StencilClip::onExit() {
   if (stencil_) stencil_->onExit();
   Node::onExit();
 }
 
-void ClippingNode::visit(DrawContext& ctx, const Affine& parentToWorld, float parentOpacity) {
+void StencilClip::visit(DrawContext& ctx, const Affine& parentToWorld, float parentOpacity) {
   if (!visible()) return;
   if (!stencil_) {
     Node::visit(ctx, parentToWorld, parentOpacity);
@@ -52,7 +52,7 @@ void ClippingNode::visit(DrawContext& ctx, const Affine& parentToWorld, float pa
   ctx.list.stencilDone();
 }
 
-std::optional<Rect> ClippingNode::clipBox() const {
+std::optional<Rect> StencilClip::clipBox() const {
   if (!stencil_ || inverted_) return std::nullopt;
   return (worldTransform() * stencil_->transform()).apply(stencil_->contentBounds());
 }

@@ -1,5 +1,5 @@
 // A node whose children draw only where its stencil node draws (or only where it does not, when
-// inverted). The stencil is drawn in the clipping node's space and is not a child. Clipping nodes
+// inverted). The stencil is drawn in the clip's own space and is not a child. Stencil clips
 // nest: an inner one clips within the outer one.
 //
 // Touch: when not inverted, the stencil's box is the clip box for touches on the children.
@@ -10,9 +10,9 @@
 
 namespace engine {
 
-class ClippingNode : public Node {
+class StencilClip : public Node {
  public:
-  static ClippingNode* create(Node* stencil = nullptr);
+  static StencilClip* create(Node* stencil = nullptr);
   void setStencil(Node* stencil);
   Node* stencil() const { return stencil_.get(); }
   void setInverted(bool inverted);

@@ -16,27 +16,27 @@
 
 namespace engine {
 
-class EditBox;
+class TextField;
 
-class EditBoxDelegate {
+class TextFieldDelegate {
  public:
-  virtual ~EditBoxDelegate() = default;
-  virtual void editingBegan(EditBox*) {}
-  virtual void editingEnded(EditBox*) {}
-  virtual void textChanged(EditBox*, const std::string& /*text*/) {}
-  virtual void returned(EditBox*) = 0;
+  virtual ~TextFieldDelegate() = default;
+  virtual void editingBegan(TextField*) {}
+  virtual void editingEnded(TextField*) {}
+  virtual void textChanged(TextField*, const std::string& /*text*/) {}
+  virtual void returned(TextField*) = 0;
 };
 
-class EditBox : public Node {
+class TextField : public Node {
  public:
   // `background`, when given, is stretched to the box.
-  static EditBox* create(Size size, Node* background = nullptr);
+  static TextField* create(Size size, Node* background = nullptr);
 
   void setText(const std::string& text);
   const std::string& text() const { return text_; }
   void setFont(const std::string& font, float size);
   void setFontColor(Color4B color);
-  void setDelegate(EditBoxDelegate* delegate) { delegate_ = delegate; }
+  void setDelegate(TextFieldDelegate* delegate) { delegate_ = delegate; }
   bool editing() const { return editing_; }
 
   void onEnter() override;
@@ -57,7 +57,7 @@ class EditBox : public Node {
   float fontSize_ = 48;
   Color4B fontColor_{0, 0, 0, 255};
   bool editing_ = false;
-  EditBoxDelegate* delegate_ = nullptr;
+  TextFieldDelegate* delegate_ = nullptr;
   Ref<Node> background_;
   Ref<Label> label_;
   Ref<Node> caret_;
