@@ -2,6 +2,7 @@
 // languages and unit systems, and the lines of the failures it must catch.
 #include "diagnostics/settings_bt_test_layer.h"
 #include "diagnostics_fixture.h"
+#include "widgets/page_layer.h"
 
 namespace diagtest {
 namespace {
@@ -204,6 +205,23 @@ TEST(SelfTestFailures, AButtonDuringARunOrOnABusyPanelStartsNothing) {
   t.h.advance(5);
   EXPECT_FALSE(s->running());
   EXPECT_EQ(t.h.printer().finishedJobs().size(), jobs);
+}
+
+TEST(SelfTestPage, ATapOnAButtonRunsItsList) {
+  SelfTest t(sim::Config{});
+  SettingsBTTestLayer* s = t.open();
+  ASSERT_TRUE(s);
+  auto* page = t.find<PageLayer>(s);
+  ASSERT_TRUE(page);
+  // Groups of caption and button after a gap; the fourth is the factory default.
+  EXPECT_TRUE(t.h.findLabel("Factory Default"));
+  auto* button = t.find<engine::MenuItem>(page->getMainItemNode(3 * 3 + 2));
+  ASSERT_TRUE(button);
+  t.tapNode(button);
+  ASSERT_TRUE(t.h.runUntil([&] { return s->running(); }, 2));
+  ASSERT_TRUE(t.h.runUntil([&] { return !s->running(); }, 60));
+  EXPECT_EQ(s->statusText(), "Finished");
+  EXPECT_FALSE(t.h.printer().mediaSetUp()) << "factory default takes the media off";
 }
 
 TEST(SelfTestFailures, LeavingThePageEndsTheRun) {
