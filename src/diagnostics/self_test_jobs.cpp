@@ -20,7 +20,7 @@ void SettingsBTTestLayer::AutoTest_StartFactoryDefault() {
       this, guard([this](int code) {
         code = settle(code);
         hideIndicator();
-        if (isError(code)) return fail(formatLine("[FactoryDefault] ERROR(%d)", code));
+        if (isError(code)) return stopWith(formatLine("[FactoryDefault] ERROR(%d)", code));
         setText("##### [FactoryDefault] OK");
         finish();
       }));
@@ -72,7 +72,7 @@ void SettingsBTTestLayer::doAutoTestPrintFinish(Check done) {
 
 void SettingsBTTestLayer::checkPrint(int code) {
   hideIndicator();
-  if (isError(code)) return fail(formatLine("[Print] ERROR(%d)", code));
+  if (isError(code)) return stopWith(formatLine("[Print] ERROR(%d)", code));
   setText(formatLine("##### [Print] arg(%zu) OK", stepIndex));
   ++stepIndex;
   repost(&SettingsBTTestLayer::AutoTest_StartPrint);
@@ -89,7 +89,7 @@ void SettingsBTTestLayer::AutoTest_StartCleaning() {
 
 void SettingsBTTestLayer::checkCleaning(int code) {
   hideIndicator();
-  if (isError(code)) return fail(formatLine("[Cleaning] ERROR(%d)", code));
+  if (isError(code)) return stopWith(formatLine("[Cleaning] ERROR(%d)", code));
   setText(formatLine("##### [Cleaning] arg(%zu) OK", stepIndex));
   ++stepIndex;
   repost(&SettingsBTTestLayer::AutoTest_StartCleaning);
@@ -103,7 +103,7 @@ void SettingsBTTestLayer::AutoTest_StartPower() {
     code = settle(code);
     if (!isError(code)) return false;
     hideIndicator();
-    fail(formatLine("[Power] ERROR(%d)", code));
+    stopWith(formatLine("[Power] ERROR(%d)", code));
     return true;
   };
   auto powerOn = [this, failed] {
@@ -166,7 +166,7 @@ void SettingsBTTestLayer::doAutoTestPreset(int preset, Check done) {
 }
 
 void SettingsBTTestLayer::checkPreset(int code) {
-  if (isError(code)) return fail(formatLine("[Preset] ERROR(%d)", code));
+  if (isError(code)) return stopWith(formatLine("[Preset] ERROR(%d)", code));
   setText(formatLine("##### [Preset] arg(%zu) OK", stepIndex));
   ++stepIndex;
   repost(&SettingsBTTestLayer::AutoTest_StartPreset);
@@ -229,7 +229,7 @@ void SettingsBTTestLayer::doAutoTestStatus2(Check done) {
 }
 
 void SettingsBTTestLayer::checkStatus(int code) {
-  if (isError(code)) return fail(formatLine("[Status] ERROR(%d)", code));
+  if (isError(code)) return stopWith(formatLine("[Status] ERROR(%d)", code));
   setText(formatLine("##### [Status] arg(%zu) OK", stepIndex));
   ++stepIndex;
   repost(&SettingsBTTestLayer::AutoTest_StartStatus);

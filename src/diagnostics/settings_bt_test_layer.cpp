@@ -150,7 +150,7 @@ void SettingsBTTestLayer::report(const std::string& text) {
   setText(text);
 }
 
-void SettingsBTTestLayer::fail(const std::string& text) {
+void SettingsBTTestLayer::stopWith(const std::string& text) {
   running_ = false;
   report(text);
 }
@@ -175,6 +175,6 @@ void SettingsBTTestLayer::rowPassed(const std::string& name, size_t count, Runne
 }
 
 void SettingsBTTestLayer::rowFailed(const std::string& name, bool error, int shown) {
-  fail(formatLine(error ? "[%s] arg(%zu) ERROR1(%d)" : "[%s] arg(%zu) ERROR2(%d)", name.c_str(),
-                  stepIndex, shown));
+  stopWith(formatLine(error ? "[%s] arg(%zu) ERROR1(%d)" : "[%s] arg(%zu) ERROR2(%d)", name.c_str(),
+                      stepIndex, shown));
 }

@@ -68,8 +68,9 @@ class SettingsBTTestLayer : public ScreenLayer {
   void queue(std::function<void()> fn);
   void startStep(const std::string& text);
   void report(const std::string& text);
-  void fail(const std::string& text);
-  void finish() { fail(kFinished); }
+  // Reports `text` and ends the run: a failure, or "Finished".
+  void stopWith(const std::string& text);
+  void finish() { stopWith(kFinished); }
   // The result an operation's call-back should judge: an answer cut short by the user's reply to
   // an error popup is a failure, not the 0 it carries.
   int settle(int code) const;
