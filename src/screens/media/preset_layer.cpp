@@ -144,12 +144,14 @@ void PresetLayer::start(bool save) {
           hideIndicator();
           return;
         }
+        // The printer names its presets from 1. A number outside the list is a misread panel,
+        // and counting steps from it would save into or load the wrong preset.
+        if (!printer::isError(code) && (code < 1 || code > kPresets)) code = printer::ERR_UNKNOWN;
         if (printer::isError(code)) {
           hideIndicator();
           showErrorPopup(code, true);
           return;
         }
-        // The printer names its presets from 1.
         int steps = stepsTo(selectedPreset, code - 1);
         later([this, save, steps] {
           auto finished = guard([this](int result) {
