@@ -25,12 +25,16 @@ struct Field {
   }
 };
 template <size_t N>
-consteval Field field(std::string_view en, std::string_view ja) {
-  PanelText<N> t = panelText<N>(en, ja);
+constexpr Field fieldOf(const PanelText<N>& t) {
   Field f;
   for (size_t i = 0; i < N; ++i) f.en[i] = t.en[i], f.ja[i] = t.ja[i];
   f.width = static_cast<int>(N);
   return f;
+}
+// The text goes straight into the call: clang 14 rejects a consteval result kept in a local.
+template <size_t N>
+consteval Field field(std::string_view en, std::string_view ja) {
+  return fieldOf<N>(panelText<N>(en, ja));
 }
 
 struct Prompt {
