@@ -25,6 +25,7 @@ void KeySender::send(unsigned char* packet, unsigned length, engine::Node* holde
     return;
   }
   held_ = true;
+  if (++holds_ == 0) holds_ = 1;
   forgetHolder();
   if (holder) {
     holder_ = engine::WeakHandle(holder);
@@ -47,6 +48,10 @@ void KeySender::releaseHeldKey() {
   if (!held_) return;
   KeyPacket blank = COMMAND_BLANK;
   send(blank);
+}
+
+void KeySender::releaseHold(unsigned hold) {
+  if (hold != 0 && hold == currentHold()) releaseHeldKey();
 }
 
 void KeySender::sendPaced(engine::Node* node, std::vector<KeyPacket> packets) {

@@ -34,6 +34,11 @@ class KeySender {
   // Sends the release packet when a key is held.
   void releaseHeldKey();
   bool holdingKey() const { return held_; }
+  // Names the hold in force (0 when none), so that a release timed for one hold cannot let go of
+  // a later one.
+  unsigned currentHold() const { return held_ ? holds_ : 0; }
+  // Sends the release packet only while `hold` is still the key held.
+  void releaseHold(unsigned hold);
   int nextSequence() const { return sequence_; }
 
  private:
@@ -42,6 +47,7 @@ class KeySender {
   Transmit transmit_;
   int sequence_ = 0;
   bool held_ = false;
+  unsigned holds_ = 0;  // counts holds; never 0 for a hold in force
   engine::WeakHandle holder_;
   int holderHook_ = 0;
 };

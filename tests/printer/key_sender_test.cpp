@@ -58,5 +58,19 @@ TEST_F(Keys, AHeldKeyIsLetGoWhenItsHolderIsDestroyed) {
             std::vector<uint8_t>(6, 0));
 }
 
+TEST_F(Keys, AReleaseTimedForOneHoldLeavesALaterHoldAlone) {
+  keys.send(keyPacket(kKeyPower, 0), node.get());
+  unsigned first = keys.currentHold();
+  keys.send(COMMAND_BLANK);  // the link went and came back: a second power-off holds again
+  keys.send(keyPacket(kKeyPower, 0), node.get());
+  size_t before = sent.size();
+  keys.releaseHold(first);
+  EXPECT_EQ(sent.size(), before);
+  EXPECT_TRUE(keys.holdingKey());
+  keys.releaseHold(keys.currentHold());
+  EXPECT_FALSE(keys.holdingKey());
+  EXPECT_EQ(sent.size(), before + 1);
+}
+
 }  // namespace
 }  // namespace printer

@@ -110,10 +110,17 @@ void PrinterCtrlPlugin::CommandFunctionPowerOff(Node* node, Done done) {
         done(status == kDisconnected || status == kConnectFailed ? ERR_OK : ERR_UNKNOWN);
       },
       kLinkWait);
-  node->run(engine::actions::sequence(
-      {engine::actions::call([this, node] { keys_.send(keyPacket(kKeyPower, 0), node); }),
-       engine::actions::delay(kPowerHold),
-       engine::actions::call([this] { keys_.send(COMMAND_BLANK); }), engine::actions::delay(0)}));
+  // The printer may be off and on again before the hold's time is up; the release then belongs
+  // to this hold only, or it would let go of the next power-off's.
+  auto hold = std::make_shared<unsigned>(0);
+  node->run(
+      engine::actions::sequence({engine::actions::call([this, node, hold] {
+                                   keys_.send(keyPacket(kKeyPower, 0), node);
+                                   *hold = keys_.currentHold();
+                                 }),
+                                 engine::actions::delay(kPowerHold),
+                                 engine::actions::call([this, hold] { keys_.releaseHold(*hold); }),
+                                 engine::actions::delay(0)}));
 }
 
 void PrinterCtrlPlugin::CommandFunctionPowerOffStep1(Node* node, Done done) {
