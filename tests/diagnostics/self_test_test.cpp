@@ -2,6 +2,7 @@
 // languages and unit systems, and the lines of the failures it must catch.
 #include "diagnostics/settings_bt_test_layer.h"
 #include "diagnostics_fixture.h"
+#include "screens/settings/settings_scene.h"
 #include "widgets/page_layer.h"
 
 namespace diagtest {
@@ -108,6 +109,15 @@ INSTANTIATE_TEST_SUITE_P(Panels, EveryRun,
                                            Panel{"JapaneseImperialTablet", japaneseImperial(),
                                                  true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SelfTestPage, TheSettingsSceneFactoryMakesItToo) {
+  SelfTest t(sim::Config{});
+  ASSERT_TRUE(t.connectAll());
+  engine::Scene* scene = SettingsScene::createScene(SettingsScene::BT_TEST);
+  ASSERT_NE(scene, nullptr);
+  ASSERT_FALSE(scene->children().empty());
+  EXPECT_NE(dynamic_cast<SettingsBTTestLayer*>(scene->children().front().get()), nullptr);
+}
 
 TEST(SelfTestFailures, AValueStoredWrongStopsTheRunWithError2) {
   SelfTest t(sim::Config{});

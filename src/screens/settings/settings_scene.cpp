@@ -1,5 +1,8 @@
 #include "screens/settings/settings_scene.h"
 
+#include "app/base_layer.h"
+#include "app/printer_remote_app.h"
+#include "engine/stage.h"
 #include "screens/common/page_rows.h"
 #include "screens/settings/action_settings.h"
 #include "screens/settings/choice_settings.h"
@@ -35,6 +38,18 @@ constexpr PageRow kRows[] = {
 };
 }  // namespace
 
-engine::Scene* SettingsScene::createScene(int type) { return createRowScene(kRows, type); }
+engine::Scene* SettingsScene::createScene(int type) {
+  if (engine::Scene* scene = createRowScene(kRows, type)) return scene;
+  // The self-test page sits in a layer above the settings screens and registers itself in the
+  // page table; the scene of its sub id comes from there.
+  PrinterRemoteApp* app = PrinterRemoteApp::get();
+  if (!app || type != BT_TEST) return nullptr;
+  BaseLayer* screen =
+      app->pages().create(kMainPage, type, nullptr, false, engine::Stage::get().designSize());
+  if (!screen) return nullptr;
+  engine::Scene* scene = engine::Scene::create();
+  scene->addChild(screen);
+  return scene;
+}
 
 void SettingsScene::addPages(PageTable& table) { addPageRows(table, kMainPage, kRows); }
