@@ -4,7 +4,7 @@
 #include "diagnostics/test_parts_scene.h"
 #include "diagnostics/test_sample_scene.h"
 #include "diagnostics_fixture.h"
-#include "page_picture.h"
+#include "support/pictures/snapshot.h"
 #include "widgets/page_layer.h"
 #include "widgets/picker_layer.h"
 #include "widgets/radio_button.h"
@@ -33,7 +33,7 @@ class Scenes : public Diagnostics {
     return shown;
   }
   bool picture(const std::string& name) {
-    if (!picture_) picture_ = screentest::PagePicture::create(h.stage().designSize());
+    if (!picture_) picture_ = pictures::Snapshot::create(h.stage().designSize());
     if (!picture_) return false;
     h.stage().setRenderer(picture_.get());
     h.stage().setNeedsRedraw();
@@ -42,7 +42,7 @@ class Scenes : public Diagnostics {
     picture_->save(name);
     return true;
   }
-  std::unique_ptr<screentest::PagePicture> picture_;
+  std::unique_ptr<pictures::Snapshot> picture_;
 };
 
 TEST(DatabaseScene, EachButtonRunsItsOperationOnTheTestData) {

@@ -17,7 +17,7 @@
 #include "engine/png_writer.h"
 #include "engine/touch.h"
 #include "loopback.h"
-#include "page_picture.h"
+#include "support/pictures/snapshot.h"
 
 namespace diagtest {
 namespace {
@@ -137,7 +137,7 @@ TEST(TestPluginUpload, TheServerReceivesTheScreenshotByteForByte) {
   ASSERT_TRUE(d.waitForText(d.h.printer().scanKey(), 15));
   NetworkDevice network(d.h.device());
   engine::setDevice(&network);
-  auto picture = screentest::PagePicture::create(d.h.stage().designSize());
+  auto picture = pictures::Snapshot::create(d.h.stage().designSize());
   if (!picture) GTEST_SKIP() << "no offscreen GL here";
   d.h.stage().setRenderer(picture.get());
 
@@ -175,7 +175,7 @@ TEST(TestPluginUpload, WithoutAnAddressEachShotStaysInTheDataFolderUnderItsName)
   Driver d;
   d.launchAll();
   ASSERT_TRUE(d.waitForText(d.h.printer().scanKey(), 15));
-  auto picture = screentest::PagePicture::create(d.h.stage().designSize());
+  auto picture = pictures::Snapshot::create(d.h.stage().designSize());
   if (!picture) GTEST_SKIP() << "no offscreen GL here";
   d.h.stage().setRenderer(picture.get());
   d.plugin = TestPlugin::create(0);

@@ -227,7 +227,7 @@ void Screens::tapCentre(engine::Node* node) { h.tap(centre(node)); }
 
 bool Screens::picture(const std::string& name) {
   engine::Size design = h.stage().designSize();
-  if (!picture_) picture_ = PagePicture::create(design);
+  if (!picture_) picture_ = pictures::Snapshot::create(design);
   if (!picture_) return false;
   h.stage().setRenderer(picture_.get());
   h.stage().setNeedsRedraw();

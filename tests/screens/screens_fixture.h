@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/app_fixture.h"
-#include "page_picture.h"
 #include "screens/common/value_screen.h"
+#include "support/pictures/snapshot.h"
 
 namespace screentest {
 
@@ -63,7 +63,7 @@ class Screens : public apptest::App {
   bool picture(const std::string& name);
 
  private:
-  std::unique_ptr<PagePicture> picture_;
+  std::unique_ptr<pictures::Snapshot> picture_;
 };
 
 }  // namespace screentest

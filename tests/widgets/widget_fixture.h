@@ -12,10 +12,13 @@
 #include "engine/device.h"
 #include "engine/layer.h"
 #include "engine/stage.h"
-#include "snapshot.h"
+#include "support/pictures/snapshot.h"
 #include "widgets/kit_style.h"
 
 namespace widgets_test {
+
+using pictures::pictureRoot;
+using pictures::Snapshot;
 
 // Text is 0.5 em wide per byte and 1.25 em high per line; pictures are 100 x 100 blanks.
 class MetricDevice : public engine::Device {

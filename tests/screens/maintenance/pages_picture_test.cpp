@@ -2,8 +2,8 @@
 // and no missing picture shows on it, and where offscreen GL is at hand it is drawn into
 // snapshots/ (top and, for a page taller than its view, bottom) for looking at.
 #include "maintenance_fixture.h"
-#include "page_picture.h"
 #include "screens/maintenance/one_page_screens.h"
+#include "support/pictures/snapshot.h"
 
 namespace mnt {
 namespace {
@@ -71,7 +71,7 @@ class Pages : public ::testing::TestWithParam<bool> {
   }
   void draw(Rig& r, const std::string& name) {
     engine::Size design = r.h.stage().designSize();
-    if (!picture_) picture_ = screentest::PagePicture::create(design);
+    if (!picture_) picture_ = pictures::Snapshot::create(design);
     if (!picture_) return;
     r.h.stage().setRenderer(picture_.get());
     r.h.stage().setNeedsRedraw();
@@ -79,7 +79,7 @@ class Pages : public ::testing::TestWithParam<bool> {
     r.h.stage().setRenderer(nullptr);
     picture_->save("maintenance_" + name + (GetParam() ? "_tablet" : "_phone"));
   }
-  std::unique_ptr<screentest::PagePicture> picture_;
+  std::unique_ptr<pictures::Snapshot> picture_;
 };
 
 TEST_P(Pages, EveryPageShowsItsTextsAndPictures) {

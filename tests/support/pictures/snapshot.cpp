@@ -1,4 +1,4 @@
-#include "page_picture.h"
+#include "support/pictures/snapshot.h"
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
@@ -11,12 +11,11 @@
 
 #include "engine/gles_renderer.h"
 
-namespace screentest {
+namespace pictures {
 
-namespace {
-// One display, context and renderer for the whole run, one surface per size: the GL driver is
-// never unloaded while tests run.
-struct Gl {
+// One display, context and renderer for the whole run, and one surface for each size: the GL
+// driver is never unloaded while tests run.
+struct Snapshot::Gl {
   EGLDisplay display = EGL_NO_DISPLAY;
   EGLConfig config = nullptr;
   EGLContext context = EGL_NO_CONTEXT;
@@ -73,17 +72,18 @@ struct Gl {
     return renderer != nullptr;
   }
 };
-}  // namespace
 
-std::unique_ptr<PagePicture> PagePicture::create(engine::Size design) {
-  std::unique_ptr<PagePicture> p(new PagePicture);
-  p->width_ = static_cast<int>(design.width);
-  p->height_ = static_cast<int>(design.height);
-  if (!Gl::get().use(p->width_, p->height_)) return nullptr;
-  return p;
+std::unique_ptr<Snapshot> Snapshot::create(engine::Size design) {
+  std::unique_ptr<Snapshot> s(new Snapshot);
+  s->width_ = static_cast<int>(design.width);
+  s->height_ = static_cast<int>(design.height);
+  if (!Gl::get().use(s->width_, s->height_)) return nullptr;
+  return s;
 }
 
-void PagePicture::submit(const engine::DrawList& list, const engine::Viewport& viewport) {
+Snapshot::~Snapshot() = default;
+
+void Snapshot::submit(const engine::DrawList& list, const engine::Viewport& viewport) {
   engine::Viewport vp = viewport;
   vp.targetWidth = vp.width = width_;
   vp.targetHeight = vp.height = height_;
@@ -94,10 +94,18 @@ void PagePicture::submit(const engine::DrawList& list, const engine::Viewport& v
   glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
 }
 
-void PagePicture::save(const std::string& name) const {
+uint32_t Snapshot::pixel(engine::Vec2 p) const {
+  int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
+  if (x < 0 || y < 0 || x >= width_ || y >= height_ || pixels_.empty()) return 0;
+  const uint8_t* px = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+  return uint32_t(px[0]) << 24 | uint32_t(px[1]) << 16 | uint32_t(px[2]) << 8 | px[3];
+}
+
+std::string Snapshot::save(const std::string& name) const {
   std::filesystem::create_directories("snapshots");
-  FILE* f = std::fopen(("snapshots/" + name + ".png").c_str(), "wb");
-  if (!f) return;
+  std::string path = "snapshots/" + name + ".png";
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return {};
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
   png_init_io(png, f);
@@ -109,6 +117,12 @@ void PagePicture::save(const std::string& name) const {
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   std::fclose(f);
+  return std::filesystem::absolute(path).string();
 }
 
-}  // namespace screentest
+const std::string& pictureRoot() {
+  static const std::string root = POCKETDECK_ASSET_DIR;
+  return root;
+}
+
+}  // namespace pictures

@@ -9,7 +9,7 @@
 #include "engine/renderer.h"
 #include "engine/stage.h"
 
-namespace widgets_test {
+namespace pictures {
 
 class Snapshot : public engine::Renderer {
  public:
@@ -32,4 +32,4 @@ class Snapshot : public engine::Renderer {
 // The app's assets as the build makes them (images/, strings/).
 const std::string& pictureRoot();
 
-}  // namespace widgets_test
+}  // namespace pictures
