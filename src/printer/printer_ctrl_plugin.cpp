@@ -40,6 +40,9 @@ PrinterCtrlPlugin::PrinterCtrlPlugin(std::unique_ptr<PanelLink> link)
 }
 
 PrinterCtrlPlugin::~PrinterCtrlPlugin() {
+  // First the link: it waits for a call-back that the Java thread is making into this controller
+  // and lets no other start, so none meets the members below half-destroyed.
+  link_.reset();
   *alive_ = false;
   waiters_.clear();
 }

@@ -28,9 +28,15 @@ BTLEPlugin::BTLEPlugin()
 
 BTLEPlugin::~BTLEPlugin() = default;
 
-void BTLEPlugin::SetDelegate(BTLEPluginDelegate* delegate) { delegate_ = delegate; }
+void BTLEPlugin::SetDelegate(BTLEPluginDelegate* delegate) {
+  std::lock_guard lock(delegateMutex_);
+  delegate_ = delegate;
+}
 
-void BTLEPlugin::RemoveDelegate(BTLEPluginDelegate*) { delegate_ = nullptr; }
+void BTLEPlugin::RemoveDelegate(BTLEPluginDelegate*) {
+  std::lock_guard lock(delegateMutex_);
+  delegate_ = nullptr;
+}
 
 bool BTLEPlugin::startDevice() { return bridge_->startDevice(); }
 
@@ -64,7 +70,8 @@ void BTLEPlugin::SendData(const std::string& key, const unsigned char* data, uns
 }
 
 void BTLEPlugin::sendStatus(int status) {
-  if (auto* delegate = delegate_.load()) delegate->callbackStatus(status);
+  std::lock_guard lock(delegateMutex_);
+  if (delegate_) delegate_->callbackStatus(status);
 }
 
 void BTLEPlugin::debugLog(const char* label, unsigned char* data, unsigned int length) {
@@ -108,5 +115,6 @@ void BTLEPlugin::callbackDisconnect() {
 }
 
 void BTLEPlugin::callbackFromNotify(unsigned char* data, unsigned int length) {
-  if (auto* delegate = delegate_.load()) delegate->callbackNotify(data, length);
+  std::lock_guard lock(delegateMutex_);
+  if (delegate_) delegate_->callbackNotify(data, length);
 }

@@ -10,7 +10,6 @@
 // state is 0 and a disconnect is done at once.
 #pragma once
 
-#include <atomic>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -49,7 +48,8 @@ class BTLEPlugin : public engine::Node, public btle_plugin::BTLEPluginNativeDele
   ~BTLEPlugin() override;
 
   void SetDelegate(BTLEPluginDelegate* delegate);
-  // Clears the listener, whichever is given.
+  // Clears the listener, whichever is given. Waits for a call-back that is running on the Java
+  // thread, so the listener may go as soon as this returns.
   void RemoveDelegate(BTLEPluginDelegate* delegate);
 
   bool startDevice();
@@ -82,5 +82,7 @@ class BTLEPlugin : public engine::Node, public btle_plugin::BTLEPluginNativeDele
   engine::Ref<btle_plugin::BTLEPluginNative> bridge_;
   std::mutex disconnectMutex_;
   std::function<void()> disconnectDone_;
-  std::atomic<BTLEPluginDelegate*> delegate_{nullptr};
+  // Held while the listener is called, so that removing it waits for a running call.
+  std::mutex delegateMutex_;
+  BTLEPluginDelegate* delegate_ = nullptr;
 };

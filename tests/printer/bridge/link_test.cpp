@@ -1,5 +1,9 @@
 // The BLE link: status codes for its listener, frames passed through, and the requests it
 // answers itself while no printer is known.
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "bridge_fixture.h"
 
 namespace bridge_test {
@@ -71,6 +75,29 @@ TEST_F(LinkFixture, OnlyTheLatestDisconnectDoneRunsOnceOnTheEngineThread) {
   h.advance(0);
   EXPECT_EQ(done, std::vector<int>{2});
   EXPECT_EQ(listener.statuses, (std::vector<int>{2, 2}));
+}
+
+// The controller removes itself from the link as it goes. A frame the Java thread is delivering
+// at that moment must be over before the removal returns, or it runs on into a listener that is
+// being destroyed.
+TEST_F(LinkFixture, RemovingTheListenerWaitsForACallBackOnTheJavaThread) {
+  struct Slow : BTLEPluginDelegate {
+    std::atomic<bool> entered{false}, left{false};
+    void callbackNotify(unsigned char*, unsigned int) override {
+      entered = true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      left = true;
+    }
+  } slow;
+  link->SetDelegate(&slow);
+  std::thread java([&] {
+    unsigned char frame[] = {0x41};
+    link->callbackFromNotify(frame, sizeof frame);
+  });
+  while (!slow.entered) std::this_thread::yield();
+  link->RemoveDelegate(&slow);
+  EXPECT_TRUE(slow.left);
+  java.join();
 }
 
 }  // namespace
