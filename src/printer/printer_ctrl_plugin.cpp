@@ -10,7 +10,6 @@
 namespace printer {
 
 namespace {
-constexpr int kConnected = 2;
 constexpr auto kSetupSheet = panelText<16>("SETUP SHEET     ", "ｼｰﾄ ﾉ ﾄﾘﾂｹ      ");
 }  // namespace
 

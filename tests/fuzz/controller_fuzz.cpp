@@ -326,8 +326,8 @@ void runOne(Reader& in) {
     advance(kRunOut / 4, kRunOutStep);
   }
   for (auto& s : started)
-    if (s->node && s->answers == 0 && std::string(s->name) != "CommandSearchWithCallback" &&
-        std::string(s->name) != "CommandReConnectWithCallback")
+    // A reconnect answers the next status only, and none comes once the input is over.
+    if (s->node && s->answers == 0 && std::string(s->name) != "CommandReConnectWithCallback")
       fault("done never called while its node stayed on stage", s->name);
 
   started.clear();
