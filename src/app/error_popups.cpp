@@ -164,8 +164,13 @@ void ErrorPopups::show(BaseLayer& screen, int code, bool homeFlag, bool operatio
   PrinterCtrlPlugin* ctl = BaseLayer::printerCtrl();
   if (!ctl) return;
   if (ctl->getConnectState() == 0) code = printer::ERR_DISCONNECTED;
-  if (BaseLayer::mIsErrorPopup && BaseLayer::mLastErrorPopupCode == code) {
+  // A repeated code stacks no second popup while its popup still stands here. One left on a
+  // screen that is leaving (the next page's operations start during the fade) tells nothing.
+  if (BaseLayer::mIsErrorPopup && BaseLayer::mLastErrorPopupCode == code &&
+      (tagOf(code) < 0 || isVisible(screen, code))) {
     log("Call Same Error twice");
+    // The standing popup tells it; an operation that ended with this code runs no more.
+    if (!operationWaits) IndicatorPlugin::hide();
     return;
   }
 

@@ -69,6 +69,20 @@ TEST_F(ErrorPopups, AFatalErrorStaysUnderANewOneAndTheSameCodeIsShownOnce) {
   EXPECT_TRUE(screen->isVisibleErrorPopup(printer::ERR_DATA_ERROR));
 }
 
+// The next page's operations start while the last page fades out with its popup still up.
+TEST_F(ErrorPopups, ACodeRepeatedOnTheNextPageIsToldThereAndLeavesNoIndicator) {
+  BaseLayer* leaving = a.screen();
+  leaving->showErrorPopup(printer::ERR_PRESSENTER, true);
+  ASSERT_TRUE(leaving->isVisibleErrorPopup(printer::ERR_PRESSENTER));
+  engine::Ref<BaseLayer> next = engine::make<BaseLayer>();
+  a.h.stage().runningScene()->addChild(next.get());
+  BaseLayer::showIndicator("reading");
+  next->showErrorPopup(printer::ERR_PRESSENTER, true);  // its read ended with the same code
+  EXPECT_TRUE(next->isVisibleErrorPopup(printer::ERR_PRESSENTER));
+  EXPECT_FALSE(a.indicatorShown()) << "nothing runs any more";
+  next->removeFromParent();
+}
+
 TEST_F(ErrorPopups, AnOperationOverLeavesNoIndicatorToComeBack) {
   BaseLayer* screen = a.screen();
   BaseLayer::showIndicator("a step");
