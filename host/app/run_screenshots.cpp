@@ -46,6 +46,7 @@ int runScreenshots(Window& window, engine::Application& app, const std::string& 
   int failures = 0, index = 0;
   settle(stage);
   for (auto& stop : stops) {
+    if (stop.wanted && !stop.wanted()) continue;
     ++index;
     bool up = stop.show();
     settle(stage);

@@ -118,8 +118,8 @@ std::vector<engine::Application::Stop> screenshotTour() {
                    }});
   PrinterRemoteApp* a = PrinterRemoteApp::get();
   if (!a->IsTabletUI()) stops.push_back({pageName(7, 0), [] { return openPage(7, 0); }});
-  // Every page a menu may offer; those this printer's menu leaves out open all the same, since
-  // the router serves any page.
+  // Every page this printer's menu offers. A page that it leaves out would walk menu rows this
+  // printer does not have, fail, and leave its panel inside a menu for the pages after it.
   for (const menu::Group& g : menu::groups()) {
     if (g.rows.empty()) {
       int main = g.main;
@@ -127,7 +127,13 @@ std::vector<engine::Application::Stop> screenshotTour() {
     }
     for (const menu::Row& r : g.rows) {
       int main = r.main, sub = r.sub;
-      stops.push_back({pageName(main, sub), [main, sub] { return openPage(main, sub); }});
+      const menu::Row* row = &r;
+      stops.push_back({pageName(main, sub), [main, sub] { return openPage(main, sub); },
+                       [row] {
+                         PrinterRemoteApp* a = PrinterRemoteApp::get();
+                         return menu::shown(*row, menu::variantOf(*a->getPrinterCtrl()),
+                                            a->IsTabletUI());
+                       }});
     }
   }
   for (auto [main, sub] : {std::pair{3, 1}, std::pair{5, 20}, std::pair{6, 0}})

@@ -39,6 +39,8 @@ class Application {
   struct Stop {
     std::string name;
     std::function<bool()> show;
+    // Asked just before the stop; false skips it without a picture (a page this printer lacks).
+    std::function<bool()> wanted = {};
   };
   virtual std::vector<Stop> screenshotStops() { return {}; }
 };
