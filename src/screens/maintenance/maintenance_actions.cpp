@@ -1,6 +1,7 @@
 // Ink renewal, damper cleaning and special-colour ink circulation: the panel is checked when the
 // screen opens and again at start, the user confirms, and one printer operation runs.
 #include "app/texts.h"
+#include "screens/common/screen_layer.h"
 #include "screens/maintenance/one_page_screens.h"
 
 namespace {
@@ -8,8 +9,6 @@ using Heads = MaintenanceAction::Heads;
 constexpr engine::Color4B kTitleBlue{30, 145, 218, 255};
 constexpr engine::Color4B kTextGrey{85, 85, 85, 255};
 constexpr engine::Color4B kBlack{0, 0, 0, 255};
-
-bool idle(int code) { return code == printer::ERR_UNSETUP || code == printer::ERR_SETUP; }
 
 const MaintenanceAction kInkRenewal{
     .stem = "INK_RENUEWAL",
@@ -55,7 +54,7 @@ void MaintenanceActionLayer::onStart() {
   engine::Weak<MaintenanceActionLayer> self(this);
   printerCtrl()->CommandGetPanelState(this, [self](int state) {
     if (!self) return;
-    if (!idle(state)) {
+    if (!isIdle(state)) {
       self->showErrorPopup(state, true);
       return;
     }
@@ -100,7 +99,7 @@ void MaintenanceActionLayer::onSet1() {
   engine::Weak<MaintenanceActionLayer> self(this);
   printerCtrl()->CommandGetPanelState(this, [self](int state) {
     if (!self) return;
-    if (!idle(state)) {
+    if (!isIdle(state)) {
       self->showErrorPopup(state, true);
       return;
     }

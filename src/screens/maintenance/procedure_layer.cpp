@@ -3,14 +3,13 @@
 #include "app/printer_remote_app.h"
 #include "engine/motion.h"
 #include "engine/stage.h"
+#include "screens/common/screen_layer.h"
 
 namespace {
 using printer::isError;
 using procedure::Send;
 using procedure::Stop;
 using procedure::Ways;
-
-bool idle(int code) { return code == printer::ERR_UNSETUP || code == printer::ERR_SETUP; }
 
 // Where a step's result leads; kStay for a result the step does not know.
 int target(const Ways& ways, int code) {
@@ -33,7 +32,7 @@ void ProcedureLayer::onStart() {
   engine::Weak<ProcedureLayer> self(this);
   printerCtrl()->CommandGetPanelState(this, [self](int code) {
     if (!self) return;
-    if (!idle(code)) {
+    if (!isIdle(code)) {
       self->showErrorPopup(code, true);
       return;
     }
@@ -135,7 +134,7 @@ void ProcedureLayer::onNext() {
   printerCtrl()->CommandGetPanelState(this, [self](int code) {
     if (!self) return;
     self->running_ = false;
-    if (!idle(code)) {
+    if (!isIdle(code)) {
       self->showErrorPopup(code, true);
       return;
     }
