@@ -21,6 +21,12 @@ class PrinterCtrlPlugin;
 
 namespace app {
 
+// A panel state in which a menu row or a shortcut may act: success, an error just cleared, or
+// an idle panel with or without media.
+constexpr bool isIdle(int state) {
+  return state == 0 || state == 1 || state == -19999 || state == -19998;
+}
+
 class ErrorPopups {
  public:
   static void fromInterrupt(BaseLayer& screen, int code);

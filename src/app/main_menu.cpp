@@ -10,10 +10,6 @@
 #include "engine/stage.h"
 #include "widgets/active_menu_layer.h"
 
-namespace {
-bool isIdle(int state) { return state == 0 || state == 1 || state == -19999 || state == -19998; }
-}  // namespace
-
 ActiveMenuLayer* MainMenuLayer::createActiveMenuLayer(engine::Layer* owner, engine::Size size) {
   using namespace app::menu;
   bool tablet = isTabletMenu();
@@ -66,11 +62,11 @@ void MainMenuLayer::initializePrinterCommandByMovePage(int main, int sub) {
   printerCtrl()->CommandGetPanelState(this, [self, main, sub](int state) {
     if (!self) return;
     engine::Stage::get().post(self.get(), [self, main, sub, state] {
-      if (printer::isError(state) && !isIdle(state)) {
+      if (printer::isError(state) && !app::isIdle(state)) {
         self->showErrorPopup(state, true);
         return;
       }
-      if (!isIdle(state)) return;
+      if (!app::isIdle(state)) return;
       showIndicator(app::text(self->isTabletMenu() ? "STRING_SCENE_TABLE_INDICATOR_MSG"
                                                    : "STRING_SCENE_TOP_INDICATOR_MSG"));
       printerCtrl()->CommandInitialize(
@@ -93,7 +89,7 @@ void MainMenuLayer::moveWhenIdle(int main, int sub, engine::Layer* tabletLayer) 
   engine::Weak<engine::Layer> layer(tabletLayer);
   printerCtrl()->CommandGetPanelState(this, [self, main, sub, layer](int state) {
     if (!self) return;
-    if (isIdle(state))
+    if (app::isIdle(state))
       BaseLayer::movePage(main, sub, layer.get());
     else
       self->showErrorPopup(state, true);

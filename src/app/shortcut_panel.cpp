@@ -64,8 +64,6 @@ engine::Node* cellImage(const Button& b, bool disabled, bool pressed) {
   cell->addChild(caption);
   return cell;
 }
-
-bool isIdle(int state) { return state == 0 || state == 1 || state == -19999 || state == -19998; }
 }  // namespace
 
 // --- back layer ---
@@ -176,7 +174,7 @@ void ShortcutPanel::closeShortcutLayer() {
 void ShortcutPanel::initializePrinterCommandByShortcutOpen() {
   PrinterCtrlPlugin* ctl = BaseLayer::printerCtrl();
   ctl->CommandGetPanelState(&screen_, [this, ctl](int state) {
-    if (!isIdle(state)) {
+    if (!app::isIdle(state)) {
       doShortcutOpen(state);
       return;
     }
