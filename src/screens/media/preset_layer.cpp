@@ -13,6 +13,15 @@ constexpr const char* kDatabase = "pocketdeck";
 constexpr const char* kIndicator = "STRING_PRESET_INDICATOR_MSG";
 constexpr engine::Size kPresetButton{678, 192};
 
+// The first label under `node`: what a value field shows.
+engine::Label* firstLabel(engine::Node* node) {
+  if (!node) return nullptr;
+  if (auto* label = dynamic_cast<engine::Label*>(node)) return label;
+  for (const auto& child : node->children())
+    if (engine::Label* found = firstLabel(child.get())) return found;
+  return nullptr;
+}
+
 // One open-operate-close cycle of the local database.
 template <class F>
 auto withDatabase(F fn) {
@@ -69,6 +78,7 @@ PageLayer* PresetLayer::createPage(engine::Size size) {
   }
   items.push_back(PageLayer::TEXT_BOX(app::text("STRING_PRESET_TXT2"), 52, V::kHelpGrey));
   items.push_back(PageLayer::GAP(60));
+  int field = static_cast<int>(items.size());
   items.push_back(PageLayer::PICKER_STRING(
       getPresetNameList(), selectedPreset,
       guard([this](PageLayer::_st_page_result r) { selectedPreset = static_cast<int>(r.value); })));
@@ -105,7 +115,12 @@ PageLayer* PresetLayer::createPage(engine::Size size) {
   }
   items.push_back(PageLayer::GAP(100));
   PageLayer* page = PageLayer::create(this, tabletPage, size, V::kMargin, std::move(items));
-  if (page) page->setPosition({0, 0});
+  if (!page) return nullptr;
+  page->setPosition({0, 0});
+  // Until a preset is picked the field asks for one; the pick then shows its name.
+  if (selectedPreset < 0)
+    if (engine::Label* shown = firstLabel(page->getMainItemNode(field)))
+      shown->setString(app::text("STRING_PRESET_TXT3"));
   return page;
 }
 

@@ -94,6 +94,7 @@ TEST_P(PresetPages, NamesAreKeptOnThePhoneAsTyped) {
 }
 
 TEST_P(PresetPages, NothingPickedAsksForAPresetAndSendsNothing) {
+  EXPECT_EQ(s.fieldText(0), s.text("STRING_PRESET_TXT3")) << "the field asks for a pick";
   size_t keys = s.keysSent();
   ASSERT_TRUE(save());
   EXPECT_TRUE(s.waitForKey("STRING_POPUP_PRESET_MSG1", 5));
