@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/device.h"
 #include "screens/common/long_press_button.h"
 
 namespace {
@@ -9,6 +10,7 @@ constexpr size_t kColumnsOneHead = 2, kColumnsTwoHeads = 4;
 constexpr ValueScreen::Range kColumn{.min = -200, .max = 200, .step = 5};
 constexpr engine::Size kArrowSize{156, 162};
 constexpr float kArrowGap = 48;
+constexpr const char* kLog = "screens";
 }  // namespace
 
 BIDirAdjDetailedLayer* BIDirAdjDetailedLayer::create(engine::Layer* parent, bool tabletPage,
@@ -70,9 +72,12 @@ engine::Node* BIDirAdjDetailedLayer::createArrows() {
 void BIDirAdjDetailedLayer::onSelected(MenuItemSpriteLongPress* item) {
   if (item->tag() == kUpTag) printerCtrl()->CommandLongPressUp(this);
   if (item->tag() == kDownTag) printerCtrl()->CommandLongPressDown(this);
+  // The same trace as the base point's arrows: one pair of lines per press.
+  engine::logf(engine::LogLevel::Debug, kLog, "BasePointLayer::onSelected");
 }
 
 void BIDirAdjDetailedLayer::onUnSelected(MenuItemSpriteLongPress*) {
+  engine::logf(engine::LogLevel::Debug, kLog, "BasePointLayer::onUnSelected");
   printerCtrl()->CommandLongPressRelease(this);
   needHeadAdjust(true);
 }
