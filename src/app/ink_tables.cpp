@@ -40,11 +40,17 @@ struct InkSet {
 };
 
 constexpr InkSet kSets[] = {
-    {{2, 5},
+    {{2, 2},
      {CY, CY, MG, MG, YE, YE, BK, BK},
      true,
      {CY, MG, YE, BK},
      {"CY", "CY", "MG", "MG", "YE", "YE", "BK", "BK"}},
+    // Ink 5 orders its eight slots differently from ink 2; the error names follow the slots shown.
+    {{5, 5},
+     {YE, YE, CY, CY, MG, MG, BK, BK},
+     true,
+     {CY, MG, YE, BK},
+     {"YE", "YE", "CY", "CY", "MG", "MG", "BK", "BK"}},
     {{3, 3},
      {YE, LC, CY, MG, LK, MG, LM, BK},
      false,
@@ -74,8 +80,6 @@ constexpr InkSet kSets[] = {
      {"WH", "MG", "CY", "LK", "YE", "LC", "LM", "BK"}},
 };
 
-// Inks 5 keep the slot order of ink 2 on 8 slots but differ in the 8-slot pictures.
-constexpr Eight kInk5 = {YE, YE, CY, CY, MG, MG, BK, BK};
 // Inks 12 and 13 are named although 7 and 8, which share their slots, are not.
 constexpr std::array<const char*, 8> kNames12 = {"OR", "MG", "CY", "LK", "YE", "LC", "LM", "BK"};
 constexpr std::array<const char*, 8> kNames13 = {"CC", "MG", "CY", "LK", "YE", "LC", "LM", "BK"};
@@ -101,8 +105,7 @@ std::vector<Slot> slotsFor(int inkType, int slots) {
   } else if (slots == 4 && set->ownFour) {
     for (Letter l : set->four) out.push_back({kLetters[l].picture4, kLetters[l].bar});
   } else {
-    const Eight& eight = inkType == 5 ? kInk5 : set->eight;
-    for (Letter l : eight) out.push_back({kLetters[l].picture, kLetters[l].bar});
+    for (Letter l : set->eight) out.push_back({kLetters[l].picture, kLetters[l].bar});
   }
   out.back().bar = {0, 0, 0, 255};
   return out;
