@@ -4,6 +4,7 @@
 #include "widgets/page_layer.h"
 #include "widgets/picker_decimal_layer.h"
 #include "widgets/picker_layer.h"
+#include "widgets/unit_text.h"
 
 namespace {
 
@@ -37,9 +38,9 @@ std::string PageLayer::fieldText(int index) const {
                  ? item.texts[s.selected]
                  : kNoValue;
     case kPickerNumber:
-      return std::to_string(s.selected) + unit;
+      return kit::withUnit(std::to_string(s.selected), unit);
     default:
-      return formatScaled(s.scaled, value(item.values, 6)) + unit;
+      return kit::withUnit(formatScaled(s.scaled, value(item.values, 6)), unit);
   }
 }
 
