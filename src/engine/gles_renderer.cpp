@@ -114,7 +114,7 @@ void GlesRenderer::bind(Texture* texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    texture->setGpuName(name);
+    texture->uploaded(name);
     return;
   }
   glBindTexture(GL_TEXTURE_2D, texture->gpuName());

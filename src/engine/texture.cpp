@@ -13,6 +13,11 @@ Texture* Texture::create(Bitmap bitmap) {
   return static_cast<Texture*>((new Texture(std::move(bitmap)))->autorelease());
 }
 
+void Texture::uploaded(unsigned name) {
+  gpuName_ = name;
+  std::vector<uint8_t>().swap(bitmap_.rgba);
+}
+
 Texture::~Texture() {
   if (gpuName_) released().push_back(gpuName_);
 }

@@ -1,5 +1,5 @@
-// A picture in memory, ready for the renderer. The renderer uploads it on first use and frees the
-// GPU copy after the texture is gone.
+// A picture in memory, ready for the renderer. The renderer uploads it on first use, after which
+// only the GPU copy is kept (the size stays known), and frees that copy after the texture is gone.
 //
 // Ownership: reference-counted; sprites and labels keep the textures they show.
 // Thread: engine thread only.
@@ -24,7 +24,8 @@ class Texture : public Object {
 
   // The renderer's name for the uploaded copy; 0 until it is uploaded.
   unsigned gpuName() const { return gpuName_; }
-  void setGpuName(unsigned name) { gpuName_ = name; }
+  // Records the uploaded copy and lets the pixels in memory go: nothing reads them again.
+  void uploaded(unsigned name);
 
  private:
   explicit Texture(Bitmap bitmap) : bitmap_(std::move(bitmap)) {}
