@@ -15,8 +15,8 @@ bool SplashScene::init() {
   if (!engine::ColorLayer::init()) return false;
   PrinterRemoteApp* app = PrinterRemoteApp::get();
   bool tablet = app && app->IsTabletUI();
-  auto* picture =
-      engine::Sprite::create(tablet ? "images/img_splash_tablet.png" : "images/img_splash.png");
+  picture_ = tablet ? "images/img_splash_tablet.png" : "images/img_splash.png";
+  auto* picture = engine::Sprite::create(picture_);
   engine::Size v = engine::Stage::get().designSize();
   picture->setPosition({v.width * 0.5f, v.height * 0.5f});
   addChild(picture, 0);
@@ -27,6 +27,11 @@ void SplashScene::onEnter() {
   engine::ColorLayer::onEnter();
   scheduleOnce(
       "finishSplash", [this] { finishSplash(0); }, kShowSeconds);
+}
+
+void SplashScene::onExit() {
+  engine::ColorLayer::onExit();
+  if (picture_) engine::Stage::get().pictures().forget(picture_);
 }
 
 void SplashScene::finishSplash(float) {

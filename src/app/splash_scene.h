@@ -14,5 +14,10 @@ class SplashScene : public engine::ColorLayer {
   SplashScene() : engine::ColorLayer({255, 255, 255, 255}) {}
   bool init() override;
   void onEnter() override;
+  // The picture is never shown again, so it leaves the picture cache with the scene.
+  void onExit() override;
   void finishSplash(float);
+
+ private:
+  const char* picture_ = nullptr;
 };

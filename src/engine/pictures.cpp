@@ -56,6 +56,14 @@ Texture* Pictures::placeholder() {
   return placeholder_.get();
 }
 
+void Pictures::forget(const std::string& name) {
+  auto it = index_.find(name);
+  if (it == index_.end()) return;
+  bytes_ -= sizeOf(it->second->texture.get());
+  lru_.erase(it->second);
+  index_.erase(it);
+}
+
 void Pictures::setBudget(size_t bytes) {
   budget_ = bytes;
   trim();

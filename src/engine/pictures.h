@@ -22,6 +22,9 @@ class Pictures {
   // `name` as the app names it, e.g. "images/btn_01.png".
   Texture* get(const std::string& name);
   Texture* placeholder();
+  // Drops `name` from the cache (a picture shown once, such as the splash); sprites that still
+  // show it keep it until they go.
+  void forget(const std::string& name);
   void setBudget(size_t bytes);
   size_t bytes() const { return bytes_; }
 

@@ -106,6 +106,17 @@ TEST_F(MotionFixture, PictureCacheStaysWithinItsBudgetAndKeepsWhatIsShown) {
   EXPECT_EQ(shown->texture()->width(), 10);  // still alive through the sprite
 }
 
+TEST_F(MotionFixture, ForgottenPictureLeavesTheCacheButNotTheSpriteShowingIt) {
+  device.files = {{"a.png", "10x10"}};
+  Ref<Sprite> shown = Sprite::create("a.png");
+  stage.pictures().forget("a.png");
+  stage.pictures().forget("never-loaded.png");
+  EXPECT_EQ(stage.pictures().bytes(), 0u);
+  EXPECT_EQ(shown->texture()->width(), 10);
+  EXPECT_NE(stage.pictures().get("a.png"), shown->texture());
+  EXPECT_EQ(device.decodes, 2);
+}
+
 TEST_F(MotionFixture, MissingPictureIsNotedAndShownAsPlaceholder) {
   Sprite* sprite = Sprite::create("images/nowhere.png");
   EXPECT_EQ(sprite->texture(), stage.pictures().placeholder());
