@@ -70,7 +70,7 @@ void Harness::frame() {
   now_ += dt;
   for (auto& p : printers_) p->advance(dt);
   thread_.runUntil(now_);
-  stage_->frame(static_cast<float>(dt));
+  if (!options_.pauseWhileStopped || stage_->animating()) stage_->frame(static_cast<float>(dt));
   reportJni(jvm_);
 }
 

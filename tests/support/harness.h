@@ -44,6 +44,9 @@ struct Options {
   std::vector<sim::Config> printers{sim::Config{}};
   double reportDelay = 0;  // seconds Bluetooth takes to report a scan, connection, disconnect
   float frameSeconds = 1.f / 60;
+  // As the desktop host does: no stage frames while the stage is stopped (the app in the
+  // background); the printers and the Java side go on.
+  bool pauseWhileStopped = false;
 };
 
 class Harness {

@@ -1,0 +1,216 @@
+#include "calm_user.h"
+
+#include <map>
+
+#include "app/start_scene.h"
+#include "app/system_info_scene.h"
+#include "app/tablet_scene.h"
+#include "app/top_scene.h"
+#include "engine/label.h"
+#include "engine/menu.h"
+#include "random_user.h"
+#include "screens/settings/settings_sleep_setting_layer.h"
+#include "widgets/active_menu_layer.h"
+#include "widgets/picker_frame.h"
+#include "widgets/popup_plugin.h"
+
+namespace soak {
+
+namespace {
+
+constexpr const char* kSleepPath = "MENU/SUB MENU/SLEEP/INTERVAL";
+constexpr int kReadAttempts = 4;
+constexpr double kRetryPause = 70;
+constexpr double kOpenSeconds = 90, kHomeSeconds = 300;
+// A back button that leaves nothing after this many taps is stuck behind a running procedure;
+// the user then tries the screen's own buttons.
+constexpr int kBackTapsBeforeOthers = 4;
+// Seconds an empty printer list is left before the user searches again.
+constexpr int kWaitsBeforeSearch = 10;
+// The band of the window where a row is clear of the bars.
+constexpr float kTopMargin = 420, kBottomMargin = 180;
+
+template <class T>
+std::vector<T*> shown(engine::Node* root) {
+  std::vector<engine::Node*> nodes;
+  visibleNodes(root, nodes);
+  std::vector<T*> out;
+  for (engine::Node* n : nodes)
+    if (auto* t = dynamic_cast<T*>(n)) out.push_back(t);
+  return out;
+}
+
+std::vector<engine::MenuItem*> enabledItems(engine::Node* root) {
+  std::vector<engine::MenuItem*> out;
+  for (engine::MenuItem* i : shown<engine::MenuItem>(root))
+    if (i->enabled()) out.push_back(i);
+  return out;
+}
+
+}  // namespace
+
+bool CalmUser::tapIfShown(engine::Node* node) {
+  if (!node || !node->onStage() || !node->visible()) return false;
+  app_.h.tap(centre(node));
+  return true;
+}
+
+bool CalmUser::atHome() {
+  auto& stage = app_.h.stage();
+  engine::Scene* scene = stage.runningScene();
+  if (!scene || stage.inTransition() || app_.indicatorShown()) return false;
+  if (!shown<PopupPlugin>(scene).empty() || !shown<PickerFrame>(scene).empty()) return false;
+  BaseLayer* top = app_.top();
+  bool tablet = app_.app->IsTabletUI();
+  if (tablet) return dynamic_cast<TabletScene*>(top) != nullptr;
+  return dynamic_cast<TopScene*>(top) != nullptr && app_.screen() == top;
+}
+
+std::string CalmUser::stepHome() {
+  auto& stage = app_.h.stage();
+  engine::Scene* scene = stage.runningScene();
+  if (!scene) return "wait (no scene)";
+  if (stage.inTransition()) return stage.animating() ? "wait (fading)" : "wait (stopped)";
+  if (app_.indicatorShown()) return "wait (busy: " + app_.h.java().indicator.text + ")";
+  if (stage.keyboard().focused()) {
+    stage.keyboard().pressed(engine::Keyboard::Key::Enter);
+    return "enter";
+  }
+  if (auto popups = shown<PopupPlugin>(scene); !popups.empty()) {
+    // The front popup's buttons; any answer will do.
+    std::vector<engine::MenuItem*> buttons = enabledItems(popups.back());
+    if (buttons.empty()) return "wait (popup without buttons)";
+    tapIfShown(buttons[std::uniform_int_distribution<size_t>(0, buttons.size() - 1)(rng_)]);
+    return "popup";
+  }
+  if (auto pickers = shown<PickerFrame>(scene); !pickers.empty()) {
+    engine::Sprite* drum = pickers.back()->drum();
+    app_.h.tap(drum->toWorld({drum->size().width - 60, 792}));
+    return "picker";
+  }
+  if (auto starts = shown<StartScene>(scene); !starts.empty()) {
+    // The first printer listed (under its nickname, whatever that now is).
+    for (engine::MenuItem* i : enabledItems(starts.front()))
+      if (i->tag() == StartScene::kRowTagBase) {
+        tapIfShown(i);
+        return "connect";
+      }
+    // Nothing listed: the arrows at the top search again, now and then.
+    if (++searchWaits_ % kWaitsBeforeSearch == 0)
+      for (engine::Node* n : shown<engine::Node>(starts.front()))
+        if (n->tag() == StartScene::kUpdateMenuTag)
+          if (auto update = enabledItems(n); !update.empty()) {
+            tapIfShown(update.front());
+            return "search";
+          }
+    return "wait (no printer listed)";
+  }
+  if (auto infos = shown<SystemInfoScene>(scene); !infos.empty()) {
+    infos.front()->onGotoStart(nullptr);
+    return "leave info";
+  }
+  BaseLayer* screen = app_.screen();
+  if (screen && screen != app_.top() && backTaps_ < kBackTapsBeforeOthers) {
+    engine::Node* header = screen->getChildByTag(BaseLayer::kHeaderTag);
+    engine::Node* left = header ? header->getChildByTag(BaseLayer::kHeaderLeftMenuTag) : nullptr;
+    std::vector<engine::MenuItem*> back = enabledItems(left);
+    if (!back.empty()) {
+      ++backTaps_;
+      tapIfShown(back.front());
+      return "back";
+    }
+  }
+  // Stuck: whatever the screen offers, as a user would try.
+  std::vector<engine::MenuItem*> items =
+      enabledItems(screen ? static_cast<engine::Node*>(screen) : scene);
+  if (items.empty()) return "wait (nothing to tap)";
+  tapIfShown(items[std::uniform_int_distribution<size_t>(0, items.size() - 1)(rng_)]);
+  backTaps_ = 0;
+  return "try";
+}
+
+std::string CalmUser::goHome(double seconds) {
+  double end = app_.h.now() + seconds;
+  backTaps_ = 0;
+  std::string last;
+  std::map<std::string, int> steps;
+  while (app_.h.now() < end) {
+    if (atHome()) return {};
+    last = stepHome();
+    ++steps[last];
+    app_.h.advance(last.starts_with("wait") ? 1.0 : 0.8);
+  }
+  std::string tally;
+  for (const auto& [step, count] : steps) tally += ", " + step + " x" + std::to_string(count);
+  return "could not get to the main menu (last step: " + last + tally + ")";
+}
+
+bool CalmUser::bringIntoView(const std::string& text) {
+  auto* menu = app_.find<ActiveMenuLayer>();
+  engine::Size window = app_.h.stage().designSize();
+  for (int i = 0; i < 8; ++i) {
+    engine::Label* label = app_.h.findLabel(text);
+    if (!label) return false;
+    float y = centre(label).y;
+    if (y > kBottomMargin && y < window.height - kTopMargin) return true;
+    engine::Vec2 from = menu ? centre(menu) : engine::Vec2{window.width / 2, window.height / 2};
+    from.y = window.height / 2;
+    // A row below the band comes up with the finger moving up, and the other way round.
+    float dy = y <= kBottomMargin ? 600 : -600;
+    app_.drag(from, from + engine::Vec2{0, dy});
+    app_.h.advance(1.5);
+  }
+  return false;
+}
+
+std::string CalmUser::readSetting() {
+  std::string why;
+  for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
+    // A printer still busy with a job the user started, or left in a menu, says so in a popup;
+    // answered, the user goes home and tries again.
+    if (attempt > 0) {
+      if (std::string m = goHome(kHomeSeconds); !m.empty()) return m;
+      // A printer left inside one of its menus goes back to its top screen only when left
+      // alone for a minute; the user waits that long.
+      app_.h.advance(kRetryPause);
+    }
+    why = openSleep();
+    if (why.empty()) return {};
+  }
+  return why;
+}
+
+std::string CalmUser::openSleep() {
+  std::string group = app_.text("STRING_OTHER_SETTINGS");
+  std::string row = app_.text("STRING_SLEEP_SETTING");
+  if (!app_.h.findLabel(row)) {
+    if (!bringIntoView(group)) return "the settings group is not on the main menu";
+    app_.h.tapLabel(group);
+    app_.h.advance(1);
+  }
+  if (!bringIntoView(row)) return "the sleep setting is not on the main menu";
+  app_.h.advance(1);  // the list at rest
+  if (!bringIntoView(row)) return "the sleep setting is not on the main menu";
+  app_.h.tapLabel(row);
+  // The screen is looked up afresh each time: it may go while the user waits.
+  auto sleepScreen = [&]() -> SettingsSleepSettingLayer* {
+    auto* s = dynamic_cast<SettingsSleepSettingLayer*>(app_.screen());
+    return s && s->page() && !app_.h.stage().inTransition() && !app_.indicatorShown() ? s : nullptr;
+  };
+  auto popup = [&] { return !shown<PopupPlugin>(app_.h.stage().runningScene()).empty(); };
+  app_.h.runUntil([&] { return sleepScreen() || popup(); }, kOpenSeconds);
+  app_.h.advance(0.5);
+  SettingsSleepSettingLayer* screen = sleepScreen();
+  if (!screen)
+    return popup() ? "the sleep setting did not open (a popup)" : "the sleep setting did not open";
+  int stored = app_.h.printer().value(kSleepPath);
+  if (screen->interval.current != stored)
+    return "the sleep setting shows " + std::to_string(screen->interval.current) +
+           " but the printer holds " + std::to_string(stored);
+  std::string field = app_.fieldText(0);
+  if (field.find(std::to_string(stored)) == std::string::npos)
+    return "the sleep field reads \"" + field + "\" for " + std::to_string(stored);
+  return {};
+}
+
+}  // namespace soak

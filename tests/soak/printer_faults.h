@@ -1,0 +1,43 @@
+// The misbehaving printer of an episode: errors raised and cleared, silences, dropped links,
+// sleep, power cuts, garbled frames, refused connections and open covers, each started at random
+// on the virtual clock and each ended after a while of its own. `calm` ends them all and leaves
+// the machine as an operator would: covers shut, bottle in, media loaded, powered on and awake.
+//
+// Ownership: the printer is not owned. Thread: the soak's only. Deterministic for a given
+// generator state.
+#pragma once
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "sim/printer.h"
+
+namespace soak {
+
+class PrinterFaults {
+ public:
+  PrinterFaults(sim::Printer& printer, std::mt19937_64& rng) : printer_(printer), rng_(rng) {}
+
+  // Starts and ends faults for the time from the last call to `now`.
+  void step(double now);
+  void calm();
+  // What is going on now, for failure messages.
+  std::string describe() const;
+
+ private:
+  struct Pending {
+    double at;
+    int kind;
+  };
+  void start(int kind, double now);
+  void end(int kind);
+
+  sim::Printer& printer_;
+  std::mt19937_64& rng_;
+  double last_ = -1;
+  std::vector<Pending> ends_;
+  std::vector<std::string> log_;  // the last few things done, newest last
+};
+
+}  // namespace soak

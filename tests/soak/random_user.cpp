@@ -1,0 +1,188 @@
+#include "random_user.h"
+
+#include <cstdio>
+
+#include "engine/label.h"
+#include "engine/menu.h"
+#include "engine/text_field.h"
+#include "widgets/popup_plugin.h"
+
+namespace soak {
+
+namespace {
+
+// What the keyboard types: ASCII, accents, half-width katakana, kanji, emoji, and long runs that
+// overflow a stored name's buffer.
+const char* const kPieces[] = {
+    "a", "Z",  "7", " ", "-",       "\xC3\xA9", "\xEF\xBD\xB1", "\xE5\x90\x8D", "\xF0\x9F\x98\x80",
+    "'", "\"", ";", "%", "Printer "};
+
+template <class T>
+std::vector<T*> visibleOf(engine::Node* root) {
+  std::vector<engine::Node*> nodes;
+  visibleNodes(root, nodes);
+  std::vector<T*> out;
+  for (engine::Node* n : nodes)
+    if (auto* t = dynamic_cast<T*>(n)) out.push_back(t);
+  return out;
+}
+
+}  // namespace
+
+void visibleNodes(engine::Node* root, std::vector<engine::Node*>& out) {
+  if (!root || !root->visible() || !root->onStage()) return;
+  out.push_back(root);
+  for (const auto& c : root->children()) visibleNodes(c.get(), out);
+}
+
+engine::Vec2 centre(engine::Node* node) {
+  engine::Rect r = node->worldBox();
+  return {r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2};
+}
+
+bool RandomUser::takeSawNameEditor() {
+  noteNameEditor();
+  bool saw = sawNameEditor_;
+  sawNameEditor_ = false;
+  return saw;
+}
+
+void RandomUser::noteNameEditor() {
+  for (PopupPlugin* p : visibleOf<PopupPlugin>(app_.h.stage().runningScene()))
+    if (p->getChildByTag(PopupPlugin::kDialogTag) && !visibleOf<engine::TextField>(p).empty())
+      sawNameEditor_ = true;
+}
+
+std::string RandomUser::act() {
+  noteNameEditor();
+  std::string what;
+  if (app_.h.stage().keyboard().focused() && uniform(0, 1) < 0.6) {
+    what = type();
+  } else {
+    double r = uniform(0, 1);
+    if (r < 0.42)
+      what = tapItem();
+    else if (r < 0.60)
+      what = tapLabel();
+    else if (r < 0.72)
+      what = tapPoint();
+    else if (r < 0.84)
+      what = swipe();
+    else if (r < 0.90)
+      what = hold();
+    else
+      what = "wait";
+  }
+  noteNameEditor();
+  pause();
+  return what;
+}
+
+void RandomUser::pause() {
+  // Mostly quick, as a user who knows the app; now and then a long look.
+  double r = uniform(0, 1);
+  app_.h.advance(r < 0.8 ? uniform(0.05, 1.5) : uniform(1.5, 12));
+}
+
+engine::Vec2 RandomUser::anywhere() {
+  engine::Size s = app_.h.stage().designSize();
+  return {static_cast<float>(uniform(0, s.width)), static_cast<float>(uniform(0, s.height))};
+}
+
+std::string RandomUser::tapItem() {
+  std::vector<engine::MenuItem*> items;
+  for (engine::MenuItem* i : visibleOf<engine::MenuItem>(app_.h.stage().runningScene()))
+    if (i->enabled()) items.push_back(i);
+  if (items.empty()) return tapPoint();
+  engine::MenuItem* item = items[std::uniform_int_distribution<size_t>(0, items.size() - 1)(rng_)];
+  engine::Vec2 p = centre(item);
+  app_.h.tap(p);
+  char what[64];
+  std::snprintf(what, sizeof what, "tap item (%.0f, %.0f)", p.x, p.y);
+  return what;
+}
+
+std::string RandomUser::tapLabel() {
+  std::vector<engine::Label*> labels = visibleOf<engine::Label>(app_.h.stage().runningScene());
+  if (labels.empty()) return tapPoint();
+  engine::Label* label = labels[std::uniform_int_distribution<size_t>(0, labels.size() - 1)(rng_)];
+  std::string text = label->string();
+  app_.h.tap(centre(label));
+  return "tap \"" + text + "\"";
+}
+
+std::string RandomUser::tapPoint() {
+  engine::Vec2 p = anywhere();
+  app_.h.tap(p);
+  char what[64];
+  std::snprintf(what, sizeof what, "tap (%.0f, %.0f)", p.x, p.y);
+  return what;
+}
+
+std::string RandomUser::swipe() {
+  engine::Vec2 from = anywhere();
+  // Mostly up and down, as lists and wheels scroll; sometimes sideways, as pages turn.
+  engine::Vec2 to = uniform(0, 1) < 0.7
+                        ? engine::Vec2{from.x, static_cast<float>(from.y + uniform(-900, 900))}
+                        : engine::Vec2{static_cast<float>(from.x + uniform(-900, 900)), from.y};
+  auto& t = app_.h.stage().touches();
+  int id = ++touchId_;
+  int steps = std::uniform_int_distribution<int>(2, 14)(rng_);
+  t.began(id, from);
+  app_.h.advance(1.0 / 60);
+  for (int i = 1; i <= steps; ++i) {
+    t.moved(id, from + (to - from) * (static_cast<float>(i) / steps));
+    app_.h.advance(1.0 / 60);
+  }
+  t.ended(id, to);
+  app_.h.advance(1.0 / 60);
+  char what[80];
+  std::snprintf(what, sizeof what, "swipe (%.0f, %.0f) to (%.0f, %.0f)", from.x, from.y, to.x,
+                to.y);
+  return what;
+}
+
+std::string RandomUser::hold() {
+  // A press on a button that repeats or holds a key at the printer, then let go.
+  std::vector<engine::MenuItem*> items = visibleOf<engine::MenuItem>(app_.h.stage().runningScene());
+  engine::Vec2 p =
+      items.empty()
+          ? anywhere()
+          : centre(items[std::uniform_int_distribution<size_t>(0, items.size() - 1)(rng_)]);
+  auto& t = app_.h.stage().touches();
+  int id = ++touchId_;
+  double seconds = uniform(0.3, 4);
+  t.began(id, p);
+  app_.h.advance(seconds);
+  t.ended(id, p);
+  app_.h.advance(1.0 / 60);
+  char what[64];
+  std::snprintf(what, sizeof what, "hold (%.0f, %.0f) %.1f s", p.x, p.y, seconds);
+  return what;
+}
+
+std::string RandomUser::type() {
+  engine::Keyboard& k = app_.h.stage().keyboard();
+  std::string typed;
+  int count = std::uniform_int_distribution<int>(1, uniform(0, 1) < 0.1 ? 300 : 12)(rng_);
+  for (int i = 0; i < count; ++i) {
+    double r = uniform(0, 1);
+    if (r < 0.1) {
+      k.pressed(engine::Keyboard::Key::Backspace);
+      typed += "<bs>";
+    } else {
+      const char* piece =
+          kPieces[std::uniform_int_distribution<size_t>(0, std::size(kPieces) - 1)(rng_)];
+      k.typed(piece);
+      typed += piece;
+    }
+  }
+  if (uniform(0, 1) < 0.3) {
+    k.pressed(engine::Keyboard::Key::Enter);
+    typed += "<enter>";
+  }
+  app_.h.advance(1.0 / 60);
+  return "type " + (typed.size() > 60 ? typed.substr(0, 60) + "..." : typed);
+}
+
+}  // namespace soak

@@ -1,0 +1,51 @@
+// The random user of an episode: taps buttons, texts and bare points, swipes, holds a finger
+// down, types into whatever text field has the keyboard, and waits, in both layouts. Every
+// finger it puts down it lifts before `act` returns.
+//
+// Ownership: the app under test is not owned. Thread: the soak's only. Deterministic for a given
+// generator state.
+#pragma once
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/node.h"
+#include "screens_fixture.h"
+
+namespace soak {
+
+// The nodes under `root` that the user can see (every ancestor visible, on stage).
+void visibleNodes(engine::Node* root, std::vector<engine::Node*>& out);
+engine::Vec2 centre(engine::Node* node);
+
+class RandomUser {
+ public:
+  RandomUser(screentest::Screens& app, std::mt19937_64& rng) : app_(app), rng_(rng) {}
+
+  // One thing a user does, with the pause after it; returns what it was, for failure messages.
+  std::string act();
+  // A popup with a text field was on stage at some point since the last call.
+  bool takeSawNameEditor();
+
+ private:
+  std::string tapItem();
+  std::string tapLabel();
+  std::string tapPoint();
+  std::string swipe();
+  std::string hold();
+  std::string type();
+  void pause();
+  engine::Vec2 anywhere();
+  double uniform(double lo, double hi) {
+    return std::uniform_real_distribution<double>(lo, hi)(rng_);
+  }
+  void noteNameEditor();
+
+  screentest::Screens& app_;
+  std::mt19937_64& rng_;
+  int touchId_ = 50000;
+  bool sawNameEditor_ = false;
+};
+
+}  // namespace soak
