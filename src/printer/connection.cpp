@@ -13,6 +13,10 @@ constexpr int kAttempts = 3;
 constexpr float kRetryDelay = 0.5f;
 constexpr int kScans = 3;
 constexpr float kScanPause = 2.4f;
+// The link counts as up when the printer's status frame arrives. A printer that takes the link
+// but never says a word would otherwise leave a reconnect, and the busy indicator over it,
+// waiting for good; this is well past three attempts.
+constexpr float kReconnectTimeout = 20;
 constexpr int kConnected = 1, kDisconnected = 2, kConnectFailed = -1, kSearchDone = 6;
 }  // namespace
 
@@ -150,7 +154,7 @@ void Connection::CommandReConnectWithCallback(engine::Node* node, std::function<
         if (auto* n = static_cast<engine::Node*>(owner.get())) RemoveCallbackEvent(n);
         done(status == kConnected ? ERR_OK : ERR_UNKNOWN);
       },
-      -1);
+      kReconnectTimeout);
   if (!ReConnect()) {
     // Refused at once: no status will come, so answer now (on a later engine turn).
     RemoveCallbackEvent(node);

@@ -60,6 +60,18 @@ TEST(Connection, SearchAndReconnectFollowers) {
   EXPECT_EQ(rig.result([&](auto d) { c.CommandSearchWithCallback(n, d); }, 10), ERR_UNKNOWN);
 }
 
+TEST(Connection, AReconnectToAPrinterThatNeverSpeaksEndsInAFailure) {
+  Rig rig;
+  ASSERT_TRUE(rig.connect());
+  auto& c = *rig.ctl;
+  rig.printer().dropLink();
+  rig.h.advance(1);
+  // It takes the link but sends nothing, not even its status frame.
+  rig.printer().setSilent(true);
+  EXPECT_EQ(rig.result([&](auto d) { c.CommandReConnectWithCallback(rig.screen.get(), d); }, 60),
+            ERR_UNKNOWN);
+}
+
 TEST(Connection, AListenerTimerGivesMinus20000AndTheListenerStays) {
   Rig rig;
   auto& c = *rig.ctl;
