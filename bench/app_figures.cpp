@@ -3,7 +3,8 @@
 // many frames pass between a display arriving and the key that answers it, how long building a
 // page and a 1,000-row picker take, how long a full redraw of each screen takes on an offscreen
 // GLES 2 context of the bench window's size, and how much memory 1,000 page moves leave behind.
-// Prints one "name value" line per figure.
+// Prints one "name value" line per figure. With --harness-only it stops after the real-time
+// figures (for a profiler).
 //
 // Thread: the main thread only.
 #include <GLES2/gl2.h>
@@ -13,6 +14,8 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +80,49 @@ struct KeepRenderer : engine::Renderer {
   void submit(const engine::DrawList&, const engine::Viewport&) override {}
 };
 
+// The harness's device, less its log: the harness keeps every line for tests to search, which
+// would count as the app's growth here.
+class QuietDevice final : public engine::Device {
+ public:
+  explicit QuietDevice(engine::Device& inner) : inner_(inner) {}
+  engine::Size measureText(const std::string& utf8, const engine::TextStyle& style) override {
+    return inner_.measureText(utf8, style);
+  }
+  engine::Bitmap renderText(const std::string& utf8, const engine::TextStyle& style,
+                            float pixelsPerPoint) override {
+    return inner_.renderText(utf8, style, pixelsPerPoint);
+  }
+  std::optional<engine::Bitmap> decodePicture(const std::string& bytes) override {
+    return inner_.decodePicture(bytes);
+  }
+  std::string writablePath() override { return inner_.writablePath(); }
+  std::string assetPath(const std::string& name) override { return inner_.assetPath(name); }
+  std::optional<std::string> readFile(const std::string& path) override {
+    return inner_.readFile(path);
+  }
+  std::string language() override { return inner_.language(); }
+  float dpi() override { return inner_.dpi(); }
+  void showKeyboard(const engine::KeyboardRequest& request) override {
+    inner_.showKeyboard(request);
+  }
+  void hideKeyboard() override { inner_.hideKeyboard(); }
+  void log(engine::LogLevel, const char*, const std::string&) override {}
+  engine::HttpResponse httpPost(const std::string& url,
+                                const std::map<std::string, std::string>& headers,
+                                const std::string& body) override {
+    return inner_.httpPost(url, headers, body);
+  }
+
+ private:
+  engine::Device& inner_;
+};
+
+// Bytes the allocator has handed out, small and large.
+double heapMB() {
+  struct mallinfo2 m = mallinfo2();
+  return static_cast<double>(m.uordblks + m.hblkhd) / (1 << 20);
+}
+
 struct Page {
   int main, sub;
   std::string name() const { return std::to_string(main) + "," + std::to_string(sub); }
@@ -115,8 +161,12 @@ class Bench {
     return out;
   }
 
-  // As the user's tap would: the page moves in, with its fade.
-  void move(Page p) { BaseLayer::movePage(p.main, p.sub, nullptr); }
+  // As the user's tap would: the page moves in, with its fade. Its first key answers the move,
+  // not the display before it.
+  void move(Page p) {
+    answered_ = true;
+    BaseLayer::movePage(p.main, p.sub, nullptr);
+  }
 
   // No scene change and no busy indicator for a moment: the page has its values.
   bool settle() {
@@ -265,31 +315,42 @@ class Bench {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  bool harnessOnly = argc > 1 && std::string(argv[1]) == "--harness-only";
   Bench b;
 
-  // The whole app against real time, drawing nothing, as the harness runs it: connect, then every
-  // page in turn until it shows its values.
-  auto start = Clock::now();
-  double virtualStart = b.h.now();
+  // The whole app against real time, drawing nothing, as the harness runs it: every page in turn
+  // until it shows its values. The first round meets every picture and font for the first time;
+  // the second, timed, is the app's steady pace.
   if (!b.connect()) {
     std::fprintf(stderr, "app_figures: no connection to the stand-in printer\n");
     return 1;
   }
   std::vector<Page> pages = b.pages();
-  for (Page p : pages) {
-    b.move(p);
-    if (!b.settle())
-      std::fprintf(stderr, "app_figures: page %s did not settle\n", p.name().c_str());
-  }
+  auto tour = [&] {
+    for (Page p : pages) {
+      b.move(p);
+      if (!b.settle())
+        std::fprintf(stderr, "app_figures: page %s did not settle\n", p.name().c_str());
+    }
+  };
+  auto first = Clock::now();
+  double firstStart = b.h.now();
+  tour();
+  double firstWall = msSince(first) / 1000, firstVirtual = b.h.now() - firstStart;
+  auto start = Clock::now();
+  double virtualStart = b.h.now();
+  tour();
   double wall = msSince(start) / 1000;
   figure("realtime_factor", (b.h.now() - virtualStart) / wall);
+  figure("realtime_factor_first_round", firstVirtual / firstWall);
   figure("simulated_seconds", b.h.now() - virtualStart);
   std::vector<double> answers(b.answers.begin(), b.answers.end());
   figure("answer_frames_median", median(answers));
   figure("answer_frames_max",
          answers.empty() ? 0 : *std::max_element(answers.begin(), answers.end()));
   figure("answers", static_cast<double>(answers.size()));
+  if (harnessOnly) return 0;
 
   // Drawing: an offscreen GLES 2 context of the window's size, each frame finished.
   auto context = pictures::Snapshot::create(kWindow);
@@ -323,22 +384,23 @@ int main() {
 
   // Memory: page moves, each waiting for its fade only, as a quick user would make them.
   size_t next = 0;
+  QuietDevice quiet(b.h.device());
+  engine::setDevice(&quiet);
   auto moves = [&](int count) {
     for (int i = 0; i < count; ++i) {
       b.move(pages[next++ % pages.size()]);
       b.faded();
+      b.h.java().sent.clear();  // the harness's record of the link, not the app's
     }
+    b.settle();
+    malloc_trim(0);
   };
   moves(kWarmMoves);
-  b.settle();
-  malloc_trim(0);
-  double rss = residentMB();
-  size_t heap = mallinfo2().uordblks;
+  double rss = residentMB(), heap = heapMB();
   moves(kMoves);
-  b.settle();
-  malloc_trim(0);
   figure("growth_mb", residentMB() - rss);
-  figure("heap_growth_mb", (static_cast<double>(mallinfo2().uordblks) - heap) / (1 << 20));
+  figure("heap_growth_mb", heapMB() - heap);
+  engine::setDevice(&b.h.device());
   b.useRenderer(nullptr);
   return 0;
 }

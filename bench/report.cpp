@@ -119,7 +119,7 @@ std::string format(const char* f, double v) {
 
 void row(const std::string& what, const std::string& measured, const std::string& target,
          const char* verdict) {
-  std::printf("| %-52s | %-20s | %-30s | %-4s |\n", what.c_str(), measured.c_str(), target.c_str(),
+  std::printf("| %-56s | %-26s | %-30s | %-4s |\n", what.c_str(), measured.c_str(), target.c_str(),
               verdict);
 }
 
@@ -178,7 +178,7 @@ int main() {
 
   std::printf("\n");
   row("what", "measured", "target", "");
-  std::printf("|%s|%s|%s|%s|\n", std::string(54, '-').c_str(), std::string(22, '-').c_str(),
+  std::printf("|%s|%s|%s|%s|\n", std::string(58, '-').c_str(), std::string(28, '-').c_str(),
               std::string(32, '-').c_str(), std::string(6, '-').c_str());
   for (size_t i = 0; i < modes.size(); ++i) {
     const ModeFigures& f = results[i];
@@ -209,13 +209,17 @@ int main() {
       verdict(number("build_ms") >= 0 && number("build_ms") <= 16));
   row("building the 1,000-row picker", format("%.2f ms", number("picker_ms")), "16 ms",
       verdict(number("picker_ms") >= 0 && number("picker_ms") <= 16));
-  row("growth over 1,000 page moves, after warm-up", format("%.2f MB", number("growth_mb")),
+  row("growth over 1,000 page moves, after warm-up",
+      format("%.2f MB", number("growth_mb")) + format(" (heap %.2f)", number("heap_growth_mb")),
       "under 2 MB", verdict(number("growth_mb") > -1 && number("growth_mb") < 2));
   row("a display arrives, the answering key leaves",
       format("median %.0f, ", number("answer_frames_median")) +
           format("max %.0f frames", number("answer_frames_max")),
       "2 frames", verdict(number("answers") > 0 && number("answer_frames_max") <= 2));
-  row("the whole app in the harness", format("%.0f x real time", number("realtime_factor")),
-      "1,000 x real time", verdict(number("realtime_factor") >= 1000));
+  row("the whole app in the harness, pictures and fonts loaded",
+      format("%.0f x real time", number("realtime_factor")), "1,000 x real time",
+      verdict(number("realtime_factor") >= 1000));
+  row("the whole app in the harness, first round",
+      format("%.0f x real time", number("realtime_factor_first_round")), "", "");
   return 0;
 }
