@@ -6,11 +6,12 @@
 // as stored is in the printer, and the stored names are intact. The sanitizers and the harness's
 // JNI checks watch throughout.
 //
-//   soak [--hours H] [--seed S] [--run R] [--episodes N]
+//   soak [--hours H] [--seed S] [--run R] [--episodes N] [--keep-going]
 //
 // H simulated hours in all (at least a phone run and a tablet run), from run R on (each run's
 // generator comes from S and its number alone, so a run replays by itself), N episodes a run.
-// A failure prints its seed, run and episode, and the command that replays it.
+// A failure prints its seed, run and episode, and the command that replays it; it ends the soak
+// unless --keep-going, which goes on with the next run.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -44,6 +45,7 @@ struct Plan {
   uint64_t seed = 1;
   int firstRun = 0;
   int episodes = 20;
+  bool keepGoing = false;  // a failed run is reported and the next one starts
 };
 Plan gPlan;
 
@@ -244,26 +246,31 @@ class AppRun {
 TEST(Soak, EpisodesEndWithTheAppWhole) {
   auto started = std::chrono::steady_clock::now();
   double simulated = 0;
-  int reads = 0, saves = 0;
+  int reads = 0, saves = 0, failed = 0;
   int run = gPlan.firstRun;
-  for (bool ok = true; ok && (simulated < gPlan.hours * 3600 || run < gPlan.firstRun + 2); ++run) {
+  for (; simulated < gPlan.hours * 3600 || run < gPlan.firstRun + 2; ++run) {
     AppRun r(run, simulated);
-    ok = r.go();
+    bool ok = r.go();
     reads += r.reads();
     saves += r.saves();
+    if (!ok && (++failed, !gPlan.keepGoing)) {
+      ++run;
+      break;
+    }
   }
   std::snprintf(gWhere, sizeof gWhere, "soak: after the runs, seed %llu\n",
                 static_cast<unsigned long long>(gPlan.seed));
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::printf(
       "soak: seed %llu, runs %d to %d, %.2f simulated hours in %.0f s: %.0f x real time; "
-      "%d reads and %d saves found in the printer\n",
+      "%d reads and %d saves found in the printer; %d runs failed\n",
       static_cast<unsigned long long>(gPlan.seed), gPlan.firstRun, run - 1, simulated / 3600, wall,
-      wall > 0 ? simulated / wall : 0, reads, saves);
+      wall > 0 ? simulated / wall : 0, reads, saves, failed);
 }
 
 void usage() {
-  std::fprintf(stderr, "usage: soak [--hours H] [--seed S] [--run R] [--episodes N]\n");
+  std::fprintf(stderr,
+               "usage: soak [--hours H] [--seed S] [--run R] [--episodes N] [--keep-going]\n");
   std::exit(2);
 }
 
@@ -275,6 +282,10 @@ int main(int argc, char** argv) {
   using soak::gPlan;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
+    if (a == "--keep-going") {
+      gPlan.keepGoing = true;
+      continue;
+    }
     if (i + 1 >= argc) soak::usage();
     const char* v = argv[++i];
     char* end = nullptr;
