@@ -12,7 +12,6 @@
 #include "engine/stage.h"
 #include "printer/bridge/indicator_plugin.h"
 #include "widgets/popup_plugin.h"
-#include "widgets/unit_text.h"
 
 namespace {
 constexpr const char* kStatusBarPicture = "images/img_statusbar.png";
@@ -168,8 +167,7 @@ std::string BaseLayer::convErrorCode2StatusAreaShowText(int code) {
       return app::text("STRING_LAYER_BASE_TXT1");
     case printer::ERR_SETUP: {
       PrinterCtrlPlugin* ctl = printerCtrl();
-      return app::text("STRING_LAYER_BASE_TXT2") +
-             (ctl ? kit::spacedReading(ctl->getMediaWidth()) : std::string());
+      return app::text("STRING_LAYER_BASE_TXT2") + (ctl ? ctl->getMediaWidth() : std::string());
     }
     case printer::ERR_POWER:
       return app::text("STRING_LAYER_BASE_TXT4");

@@ -11,7 +11,6 @@
 #include "engine/menu.h"
 #include "engine/stage.h"
 #include "widgets/scroll_layer.h"
-#include "widgets/unit_text.h"
 
 namespace {
 constexpr const char* kTag = "StatusLayer";
@@ -369,7 +368,7 @@ void StatusLayer::showInkDischarged(int level) {
       item->setEnabled(false);
     }
     // A failed read is not an empty bottle.
-    std::string text = known ? kit::withUnit(std::to_string(level), "%") : std::string("---");
+    std::string text = known ? std::to_string(level) + "%" : std::string("---");
     auto* l = label(text, 100, kBlack, {bw - (p.width + 326), 108}, engine::TextAlign::Right);
     l->setPosition({bw - (l->size().width * 0.5f + 30), l->size().height * 0.5f + 30});
     waste->addChild(l);
@@ -400,13 +399,13 @@ void StatusLayer::showSheetsRemain(float v) {
     caution->setPosition({p.width * 0.5f, p.height * 0.5f});
     picture->addChild(caution);
   }
-  std::string number = "---";
+  std::string unit = lengthInFeet ? "ft" : "m";
+  std::string text = "--- " + unit;
   if (v >= 0) {
     int whole = static_cast<int>(v);
-    number = lengthInFeet ? std::to_string(whole)
-                          : std::to_string(whole / 10) + "." + std::to_string(whole % 10);
+    text = lengthInFeet ? std::to_string(whole) + unit
+                        : std::to_string(whole / 10) + "." + std::to_string(whole % 10) + unit;
   }
-  std::string text = kit::withUnit(number, lengthInFeet ? "ft" : "m");
   auto* l = label(text, 100, kBlack, {bw - (p.width + 170), 108}, engine::TextAlign::Right);
   l->setPosition({bw - (l->size().width * 0.5f + 30), l->size().height * 0.5f + 30});
   sheet->addChild(l);

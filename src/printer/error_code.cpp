@@ -164,7 +164,7 @@ int ErrorCode::checkErrorCode(const PanelLine& line1, const PanelLine& line2,
   } else if (checkErrInk(line1, line2, previousLine1, previousLine2)) {
     code = ERR_INK;
   } else if (showsMediaWidth(l1)) {
-    mediaWidth_ = text(l1, 1, 6);
+    mediaWidth_ = "( " + text(l1, 1, 6) + " )";
     code = isSetupMode(l2) ? ERR_SETUP : ERR_UNKNOWN;
   } else {
     for (const auto& s : kScreens) {

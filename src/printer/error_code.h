@@ -121,7 +121,6 @@ class ErrorCode {
   // is needed and was not read.
   const char* getErrorMessage(int code);
   std::vector<int> getInkErrorCartridge() const { return inkError_; }
-  // The loaded media's width as the panel writes it, padded to its field: "1346mm", ' 53.0"'.
   std::string getMediaWidth() const { return mediaWidth_; }
   const std::string& detail() const { return detail_; }
   void setIgnoreError(std::vector<int> codes) { ignoreList_ = std::move(codes); }

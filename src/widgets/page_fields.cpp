@@ -4,7 +4,6 @@
 #include "widgets/page_layer.h"
 #include "widgets/picker_decimal_layer.h"
 #include "widgets/picker_layer.h"
-#include "widgets/unit_text.h"
 
 namespace {
 
@@ -38,9 +37,9 @@ std::string PageLayer::fieldText(int index) const {
                  ? item.texts[s.selected]
                  : kNoValue;
     case kPickerNumber:
-      return kit::withUnit(std::to_string(s.selected), unit);
+      return std::to_string(s.selected) + unit;
     default:
-      return kit::withUnit(formatScaled(s.scaled, value(item.values, 6)), unit);
+      return formatScaled(s.scaled, value(item.values, 6)) + unit;
   }
 }
 

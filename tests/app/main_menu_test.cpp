@@ -242,16 +242,5 @@ TEST(InterruptMonitor, TheStatusBarFollowsEachNewCodeOnce) {
   EXPECT_TRUE(a.h.findLabel(a.text("STRING_LAYER_BASE_TXT5")));
 }
 
-TEST(StatusBar, TheMediaWidthIsSpacedLikeTheAppsNumbers) {
-  for (bool inch : {false, true}) {
-    sim::Config c;
-    c.inch = inch;
-    App a(options(false, {c}));
-    ASSERT_TRUE(a.connect());
-    std::string width = inch ? "53.0\"" : "1346 mm";
-    EXPECT_TRUE(a.waitForText(a.text("STRING_LAYER_BASE_TXT2") + width, 10)) << width;
-  }
-}
-
 }  // namespace
 }  // namespace apptest

@@ -57,9 +57,9 @@ TEST_P(MainRoad, SplashListTapMenuAndStatusWithTheRealLevels) {
     ASSERT_TRUE(a.tapKey("STRING_STATUS"));
   }
   ASSERT_TRUE(a.waitFor<StatusLayer>(20));
-  ASSERT_TRUE(a.waitForText("30 %", 30)) << "the waste bottle shows the printer's level";
+  ASSERT_TRUE(a.waitForText("30%", 30)) << "the waste bottle shows the printer's level";
   ASSERT_TRUE(a.h.runUntil([&] { return !a.indicatorShown(); }, 30));
-  EXPECT_TRUE(a.h.findLabel("77.3 m")) << "the sheet remaining, in metres";
+  EXPECT_TRUE(a.h.findLabel("77.3m")) << "the sheet remaining, in metres";
   std::vector<float> bars = barHeights(*a.find<StatusLayer>());
   EXPECT_EQ(bars, (std::vector<float>{200, 175, 150, 125, 100, 75, 50, 25}));
   EXPECT_EQ(a.h.printer().cursor(), "") << "the printer is left at its top screen";

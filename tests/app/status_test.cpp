@@ -46,7 +46,7 @@ TEST_P(Status, LowInkBlinksAndTellsItsColour) {
   EXPECT_TRUE(slot(*status(), 0)->enabled()) << "10 % is low";
   EXPECT_EQ(slot(*status(), 0)->children().size(), 3u) << "picture, bar, warning";
   EXPECT_FALSE(slot(*status(), 1)->enabled()) << "20 % is not";
-  EXPECT_TRUE(a.h.findLabel("80 %"));
+  EXPECT_TRUE(a.h.findLabel("80%"));
   a.tapNode(slot(*status(), 0));
   EXPECT_TRUE(a.waitForText("YE" + a.text("STRING_ERR_INK"), 3));
 }
@@ -106,7 +106,7 @@ TEST(StatusValues, AFailedWasteReadShowsNoLevel) {
   waste->removeAllChildren();
   s->showInkDischarged(-1);
   EXPECT_TRUE(a.h.findLabel("---"));
-  EXPECT_FALSE(a.h.findLabel("0 %"));
+  EXPECT_FALSE(a.h.findLabel("0%"));
 }
 
 }  // namespace

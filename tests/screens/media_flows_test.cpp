@@ -85,7 +85,7 @@ TEST_P(Pager, SwipesTurnThePagesWithinTheEndsAndALeftPageIsMadeAgain) {
   s.picture("batch_heater");
 
   // A swipe that starts on a value field turns the page and opens no picker.
-  engine::Label* field = s.h.findLabel("35 °C");
+  engine::Label* field = s.h.findLabel("35°C");
   ASSERT_NE(field, nullptr);
   engine::Rect r = field->worldBox();
   engine::Vec2 start{r.origin.x + 300, r.origin.y + r.size.height / 2};
@@ -103,7 +103,7 @@ TEST_P(Pager, SwipesTurnThePagesWithinTheEndsAndALeftPageIsMadeAgain) {
   s.drag(mid, mid + engine::Vec2{400, 0});
   s.h.advance(1);
   EXPECT_EQ(pager->currentPageIndex, 0);
-  ASSERT_TRUE(s.h.runUntil([&] { return s.h.findLabel("35 °C"); }, 30)) << "read again";
+  ASSERT_TRUE(s.h.runUntil([&] { return s.h.findLabel("35°C"); }, 30)) << "read again";
 
   // A short swipe is no swipe.
   s.drag(mid, mid + engine::Vec2{-140, 0});

@@ -78,7 +78,7 @@ TEST(HeaterValues, ADryerAboveTheListIsShownAsItIsAndNotWrittenUnlessChanged) {
   ASSERT_TRUE(s.connect());
   s.h.printer().setValue("FUNCTION/HEATER CONFIG/DRYER", 55);
   ASSERT_NE(s.open("STRING_MEDIA_SETTINGS", "STRING_HEATER_SETTINGS"), nullptr);
-  EXPECT_EQ(s.fieldText(1), "55 °C");
+  EXPECT_EQ(s.fieldText(1), "55°C");
   ASSERT_TRUE(s.pick(0, 1));  // the print heater only
   ASSERT_TRUE(s.save());
   ASSERT_TRUE(s.quiet(30));

@@ -99,9 +99,9 @@ TEST_F(PageFixture, DecimalFieldOpensOnItsValueAndReportsTheChange) {
   make({PageLayer::PICKER_DECIMAL(2.5f, 0.0f, 5.0f, 0.5f, 1, "mm", record()),
         PageLayer::PICKER_DECIMAL(0.29f, 0.0f, 1.0f, 0.01f, 2, "mm", record())});
   EXPECT_EQ(page->store(0)->scaled, 25);
-  EXPECT_EQ(fieldText(0), "2.5 mm");
+  EXPECT_EQ(fieldText(0), "2.5mm");
   EXPECT_EQ(page->store(1)->scaled, 29);  // rounded, not cut to 28
-  EXPECT_EQ(fieldText(1), "0.29 mm");
+  EXPECT_EQ(fieldText(1), "0.29mm");
 
   tap(at(0));
   frames(0.4f);
@@ -121,7 +121,7 @@ TEST_F(PageFixture, DecimalFieldOpensOnItsValueAndReportsTheChange) {
   EXPECT_EQ(results[0].type, 11);
   EXPECT_FLOAT_EQ(results[0].value, 3.0f);
   EXPECT_EQ(results[0].intValue, 30);
-  EXPECT_EQ(fieldText(0), "3.0 mm");
+  EXPECT_EQ(fieldText(0), "3.0mm");
 
   // Opening the second and closing it at once gives back exactly what it showed.
   tap(at(1));

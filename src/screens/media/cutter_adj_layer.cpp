@@ -14,10 +14,10 @@ ValueScreen::PageItems CutterAdjLayer::controls() {
   return {testPrintButton(cut, "txt_testcutbtn.png"),
           labeled("STRING_CUTTER_BLADE_FORCE",
                   numberPicker(force, {.min = 30, .max = 300, .step = 5}, "gf")),
-          labeled("STRING_CUTTER_BLADE_SPEED", numberPicker(speed, speeds, "cm/sec")),
+          labeled("STRING_CUTTER_BLADE_SPEED", numberPicker(speed, speeds, " cm/sec")),
           labeled("STRING_CUTTER_BLADE_OFFSET",
                   decimalPicker(offset, {.min = 0, .max = 1500, .step = 25}, 3, "mm")),
-          labeled("STRING_CUTTER_BLADE_UPSPEED", numberPicker(upSpeed, speeds, "cm/sec")),
+          labeled("STRING_CUTTER_BLADE_UPSPEED", numberPicker(upSpeed, speeds, " cm/sec")),
           saveButton()};
 }
 

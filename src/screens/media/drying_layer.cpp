@@ -6,7 +6,7 @@ DryingLayer* DryingLayer::create(engine::Layer* parent, bool tabletPage, engine:
 }
 
 ValueScreen::PageItems DryingLayer::controls() {
-  return {numberPicker(time, {.min = 0, .max = 60, .step = 1}, "min"), saveButton()};
+  return {numberPicker(time, {.min = 0, .max = 60, .step = 1}, " min"), saveButton()};
 }
 
 DryingLayerPandC* DryingLayerPandC::create(engine::Layer* parent, bool tabletPage,

@@ -42,6 +42,6 @@ ValueScreen::PageItems BIDirAdjSimpleLayer::controls() {
       .start = TestPrint::operation(&PrinterCtrlPlugin::CommandMediaSetupAdjustBiDirTestPrint)};
   return {testPrintButton(print),
           labeled("STRING_BIDIRECTIONAL_ADJ_SIMPLE_VALUE",
-                  decimalPicker(adjustment, {.min = -200, .max = 200, .step = 5}, 1, "dot")),
+                  decimalPicker(adjustment, {.min = -200, .max = 200, .step = 5}, 1, " dot")),
           saveButton()};
 }

@@ -1,7 +1,6 @@
 #include "screens/media/heater_setting_layer.h"
 
 #include "app/texts.h"
-#include "widgets/unit_text.h"
 
 namespace {
 constexpr int kOff = 0;
@@ -31,12 +30,12 @@ ValueScreen::Control HeaterSettingLayer::temperaturePicker(Value<int>& value, in
   std::vector<std::string> labels{app::text("STRING_HEATER_SETTINGS_TXT2")};
   Rows rows{{kOff}};
   for (int t = scale.first; t <= last; t += scale.step) {
-    labels.push_back(kit::withUnit(std::to_string(t), scale.unit));
+    labels.push_back(std::to_string(t) + scale.unit);
     rows.values.push_back(t);
   }
   // What the printer holds stays choosable even when the list has no row for it.
   if (rows.rowOf(value.current) < 0) {
-    labels.push_back(kit::withUnit(std::to_string(value.current), scale.unit));
+    labels.push_back(std::to_string(value.current) + scale.unit);
     rows.values.push_back(value.current);
   }
   return choicePicker(value, std::move(labels), std::move(rows));

@@ -1,7 +1,6 @@
 #include "screens/settings/choice_settings.h"
 
 #include "app/texts.h"
-#include "widgets/unit_text.h"
 
 namespace {
 using P = PrinterCtrlPlugin;
@@ -13,8 +12,7 @@ ValueScreen::Rows enableDisable() { return {.values = {1, 0}, .fallback = 0}; }
 
 int suctionRow(int value) { return value == kAutoSuction ? kAutoRow : value / 10; }
 std::string suctionLabel(int value) {
-  return value == kAutoSuction ? app::text("STRING_SUCTION_AUTO")
-                               : kit::withUnit(std::to_string(value), "%");
+  return value == kAutoSuction ? app::text("STRING_SUCTION_AUTO") : std::to_string(value) + "%";
 }
 
 const ChoiceSetting kTestPrintPosition{

@@ -19,7 +19,7 @@ SettingsDryTimePerScanLayer* SettingsDryTimePerScanLayer::create(engine::Layer* 
 }
 
 ValueScreen::PageItems SettingsDryTimePerScanLayer::controls() {
-  return {decimalPicker(interval, {.min = 0, .max = 100, .step = 1}, 1, "sec"), saveButton()};
+  return {decimalPicker(interval, {.min = 0, .max = 100, .step = 1}, 1, " sec"), saveButton()};
 }
 
 // --- preheating ---
@@ -71,7 +71,7 @@ ValueScreen::PageItems SettingsCleaningWhilePrintingLayer::controls() {
                                        }))};
   Control interval =
       labeled("STRING_CLEANING_WHILE_PRINTING_INTERVAL_TIME_TITLE",
-              {PageLayer::PICKER_NUMBER(edited[kInterval], 10, 990, 10, "min", [this](Result r) {
+              {PageLayer::PICKER_NUMBER(edited[kInterval], 10, 990, 10, " min", [this](Result r) {
                 periodic.edited[kInterval] = static_cast<int>(r.value);
               })});
   return {mode, interval, saveButton()};

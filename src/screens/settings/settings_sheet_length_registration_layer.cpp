@@ -24,7 +24,7 @@ ValueScreen::PageItems SettingsSheetLengthRegistrationLayer::controls() {
       .start = TestPrint::operation(&PrinterCtrlPlugin::CommandSettingSheetRemainPrintMemo),
       .confirm = false};
   return {testPrintButton(memo, "txt_printmemo.png"),
-          feet ? numberPicker(length, kLengths, "ft") : decimalPicker(length, kLengths, 1, "m"),
+          feet ? numberPicker(length, kLengths, "'") : decimalPicker(length, kLengths, 1, " m"),
           saveButton(length),
           labeled("STRING_SHEET_LENGTH_REGISTRATION_SETTING",
                   radio(autoDisplay,

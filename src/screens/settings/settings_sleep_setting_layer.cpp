@@ -6,5 +6,5 @@ SettingsSleepSettingLayer* SettingsSleepSettingLayer::create(engine::Layer* pare
 }
 
 ValueScreen::PageItems SettingsSleepSettingLayer::controls() {
-  return {numberPicker(interval, {.min = 15, .max = 120, .step = 15}, "min"), saveButton()};
+  return {numberPicker(interval, {.min = 15, .max = 120, .step = 15}, " min"), saveButton()};
 }
