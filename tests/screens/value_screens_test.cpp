@@ -189,7 +189,7 @@ const Case kCases[] = {
      "STRING_PREHEATING",
      "MENU/HEATER MENU/PREHEATING",
      {2, 2},
-     {"Keep warm at 30 °C", "Keep warm at 86 °F"},
+     {"Keep warm at 30°C", "Keep warm at 86°F"},
      [](Screens& s) { return tapText(s, "STRING_PREHEATING_MENU"); },
      {0, 0}},
     {"DryTimePerScan",
