@@ -293,8 +293,9 @@ void Panel::update(double now) {
       }
     }
     if (key && isArrow(*key) && now >= nextRepeat_ && power_ == Power::On) {
-      pressOne(*key, now);
+      // Due before the press: a press during a job updates the panel again, and would repeat.
       nextRepeat_ = now + kRepeatPeriod;
+      pressOne(*key, now);
     }
   }
   if (power_ != Power::On) return;

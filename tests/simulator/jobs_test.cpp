@@ -56,6 +56,18 @@ TEST(Jobs, PauseShowsTheCancelPromptAndHoldingPauseCancels) {
   EXPECT_EQ(app.printer.finishedJobs()[0].name, "SYSTEM REPORT");
 }
 
+TEST(Jobs, AnArrowHeldWhileAJobRunsRepeatsAtItsPaceAndTheJobGoesOn) {
+  AppSide app;
+  ASSERT_TRUE(app.connect());
+  app.send("F D1 R E");
+  app.packet(0x0010, 0);  // DOWN held down
+  app.wait(1.5);
+  app.packet(0, 0);
+  EXPECT_EQ(app.printer.heldKey(), 0);
+  EXPECT_EQ(app.line(0), "PERFORMING      ");
+  ASSERT_TRUE(app.waitFor(0, "CLEANING", 15));
+}
+
 TEST(Jobs, SystemReportReturnsToItsRow) {
   AppSide app;
   ASSERT_TRUE(app.connect());
