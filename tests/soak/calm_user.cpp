@@ -21,6 +21,7 @@ namespace {
 constexpr const char* kSleepPath = "MENU/SUB MENU/SLEEP/INTERVAL";
 constexpr int kReadAttempts = 4;
 constexpr double kRetryPause = 70;
+constexpr uint16_t kMenuKey = 0x0002;
 constexpr double kOpenSeconds = 90, kHomeSeconds = 300;
 // A back button that leaves nothing after this many taps is stuck behind a running procedure;
 // the user then tries the screen's own buttons.
@@ -173,6 +174,11 @@ std::string CalmUser::readSetting() {
       // A printer left inside one of its menus goes back to its top screen only when left
       // alone for a minute; the user waits that long.
       app_.h.advance(kRetryPause);
+      // Whatever the user tried on the way may have switched the printer off; the operator
+      // switches it on again.
+      sim::Printer& printer = app_.h.printer();
+      if (!printer.poweredOn()) printer.powerButton();
+      if (printer.asleep()) printer.pressKey(kMenuKey);
     }
     why = openSleep();
     if (why.empty()) return {};

@@ -123,6 +123,9 @@ void PrinterFaults::end(int kind) {
 void PrinterFaults::calm() {
   ends_.clear();
   for (int k = 0; k < kKinds; ++k) end(k);
+  // The user may have switched it off or let it sleep from the app; the operator wakes it.
+  if (!printer_.poweredOn()) printer_.powerButton();
+  if (printer_.asleep()) printer_.pressKey(kMenuKey);
   printer_.setValve(false);
   printer_.setBottle(true);
   printer_.setLever(sim::Lever::Low);

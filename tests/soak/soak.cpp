@@ -30,11 +30,11 @@
 #include "save_watch.h"
 #include "stored_names.h"
 
-#if defined(__has_include)
-#if __has_include(<sanitizer/common_interface_defs.h>)
+// Under AddressSanitizer its own report comes first, then where the soak was; elsewhere a
+// signal handler says where. (A handler of ours would hide the sanitizer's report.)
+#if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
 #define SOAK_HAS_SANITIZER_CALLBACK 1
-#endif
 #endif
 
 namespace soak {
@@ -57,11 +57,13 @@ void sayWhere() {
   (void)ignored;
 }
 
+#ifndef SOAK_HAS_SANITIZER_CALLBACK
 void onSignal(int sig) {
   sayWhere();
   std::signal(sig, SIG_DFL);
   std::raise(sig);
 }
+#endif
 
 void setWhere(int run, int episode) {
   std::snprintf(gWhere, sizeof gWhere,
@@ -221,11 +223,23 @@ class AppRun {
       if (l.tag != "BTLEPluginJNI" && l.tag != "jni_utility") lines.push_back(l);
     for (size_t i = lines.size() > kLogLines ? lines.size() - kLogLines : 0; i < lines.size(); ++i)
       log += "\n    " + lines[i].tag + ": " + lines[i].message;
+    std::string panel;
+    if (PrinterCtrlPlugin* ctl = app_.app->getPrinterCtrl()) {
+      char line[64];
+      ctl->SJIS2UTF8(ctl->display().current().line1.data(), line, sizeof line);
+      panel = line;
+      ctl->SJIS2UTF8(ctl->display().current().line2.data(), line, sizeof line);
+      panel += std::string("|") + line;
+    }
     const auto& c = app_.h.printer().config();
     ADD_FAILURE() << "soak: seed " << gPlan.seed << " run " << number_ << " episode " << e << " at "
                   << app_.h.now() << " s (" << (number_ % 2 ? "tablet" : "phone") << ", " << c.model
                   << "): " << what << "\n  printer at \"" << app_.h.printer().cursor()
-                  << "\", faults: " << faults_.describe() << "\n  recent:" << recent
+                  << "\" showing \"" << app_.h.printer().lineUtf8(0) << "|"
+                  << app_.h.printer().lineUtf8(1) << "\", the app sees \"" << panel
+                  << "\", link to \"" << app_.h.java().connectedKey() << "\" (printer "
+                  << (app_.h.printer().connected() ? "connected" : "not connected")
+                  << "), faults: " << faults_.describe() << "\n  recent:" << recent
                   << "\n  on screen: " << texts << "\n  log:" << log << "\n  replay: soak --seed "
                   << gPlan.seed << " --run " << number_ << " --episodes " << gPlan.episodes;
     return false;
@@ -303,8 +317,9 @@ int main(int argc, char** argv) {
   }
 #ifdef SOAK_HAS_SANITIZER_CALLBACK
   __sanitizer_set_death_callback(soak::sayWhere);
-#endif
+#else
   std::signal(SIGSEGV, soak::onSignal);
   std::signal(SIGABRT, soak::onSignal);
+#endif
   return RUN_ALL_TESTS();
 }
