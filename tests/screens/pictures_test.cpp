@@ -1,5 +1,6 @@
 // Pictures of every value page in both layouts, as it opens and with its help open at the end of
-// the page, written under snapshots/ for looking at.
+// the page, written under snapshots/ for looking at, in each language that pictures are drawn in
+// (English unless PICTURE_LANGUAGES names others).
 #include <string>
 
 #include "screens_fixture.h"
@@ -54,6 +55,7 @@ const Page kPages[] = {
 struct Param {
   const Page* page;
   bool tablet;
+  std::string language;
 };
 
 class Pictures : public ::testing::TestWithParam<Param> {};
@@ -62,7 +64,10 @@ TEST_P(Pictures, OfThePageAndItsHelp) {
   const Param& p = GetParam();
   sim::Config printer = metricTwoHeads();
   if (p.page->model) printer.model = p.page->model;
-  Screens s(p.tablet, printer);
+  harness::Options o = apptest::options(p.tablet, {printer});
+  o.language = p.language;
+  Screens s(std::move(o));
+  const std::string name = p.page->name + (p.language == "en" ? "" : "_" + p.language);
   ASSERT_TRUE(s.connect());
   // No listed model has it: the tablet's compatibility notice stands over its pages.
   if (p.page->model)
@@ -72,7 +77,7 @@ TEST_P(Pictures, OfThePageAndItsHelp) {
   ASSERT_TRUE(s.quiet(30));
   s.h.advance(1);
   PageLayer* page = s.page();
-  if (!s.picture(p.page->name)) GTEST_SKIP() << "no offscreen GL here";
+  if (!s.picture(name)) GTEST_SKIP() << "no offscreen GL here";
   for (int n = 0;; ++n) {
     int i = s.itemIndex(PageLayer::kCollapsible1, n);
     if (i < 0) break;
@@ -85,18 +90,21 @@ TEST_P(Pictures, OfThePageAndItsHelp) {
     s.h.advance(1);
   }
   s.scrollToEnd();
-  s.picture(std::string(p.page->name) + "_help");
+  s.picture(name + "_help");
 }
 
 std::vector<Param> params() {
   std::vector<Param> out;
-  for (const Page& page : kPages)
-    for (bool tablet : {false, true}) out.push_back({&page, tablet});
+  for (const std::string& language : pictures::pictureLanguages())
+    for (const Page& page : kPages)
+      for (bool tablet : {false, true}) out.push_back({&page, tablet, language});
   return out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, Pictures, ::testing::ValuesIn(params()), [](const auto& info) {
-  return std::string(info.param.page->name) + (info.param.tablet ? "Tablet" : "Phone");
+  const Param& p = info.param;
+  return p.page->name + std::string(p.tablet ? "Tablet" : "Phone") +
+         (p.language == "en" ? "" : "_" + p.language);
 });
 
 }  // namespace

@@ -15,9 +15,17 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 
 namespace harness {
+namespace {
+// Text is shaped for the app's language, as on the device: Japanese glyph forms and line breaks.
+host::DeviceSettings textSettings(const std::string& language) {
+  host::DeviceSettings s;
+  s.language = language;
+  return s;
+}
+}  // namespace
 
 HarnessDevice::HarnessDevice(std::string language)
-    : language_(std::move(language)), text_(host::DeviceSettings{}) {
+    : language_(std::move(language)), text_(textSettings(language_)) {
   std::string pattern = (std::filesystem::temp_directory_path() / "pocketdeck-XXXXXX").string();
   if (mkdtemp(pattern.data())) writable_ = pattern + "/";
 }

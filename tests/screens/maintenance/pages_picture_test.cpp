@@ -1,6 +1,7 @@
 // Every page of every cleaning and maintenance screen, on a phone and on a tablet: no raw text key
 // and no missing picture shows on it, and where offscreen GL is at hand it is drawn into
-// snapshots/ (top and, for a page taller than its view, bottom) for looking at.
+// snapshots/ (top and, for a page taller than its view, bottom) for looking at, in each language
+// that pictures are drawn in (English unless PICTURE_LANGUAGES names others).
 #include "maintenance_fixture.h"
 #include "screens/maintenance/one_page_screens.h"
 #include "support/pictures/snapshot.h"
@@ -29,7 +30,12 @@ const Screen kScreens[] = {
     {"damper_cleaning", 3, 9},
 };
 
-class Pages : public ::testing::TestWithParam<bool> {
+struct Look {
+  bool tablet;
+  std::string language;
+};
+
+class Pages : public ::testing::TestWithParam<Look> {
  protected:
   void look(Rig& r, const std::string& name) {
     r.h.advance(2.5);  // animations show a later frame, pictures are decoded
@@ -77,13 +83,17 @@ class Pages : public ::testing::TestWithParam<bool> {
     r.h.stage().setNeedsRedraw();
     r.h.advance(1.0 / 60);
     r.h.stage().setRenderer(nullptr);
-    picture_->save("maintenance_" + name + (GetParam() ? "_tablet" : "_phone"));
+    const Look& look = GetParam();
+    std::string language = look.language == "en" ? "" : "_" + look.language;
+    picture_->save("maintenance_" + name + language + (look.tablet ? "_tablet" : "_phone"));
   }
   std::unique_ptr<pictures::Snapshot> picture_;
 };
 
 TEST_P(Pages, EveryPageShowsItsTextsAndPictures) {
-  Rig r(options(GetParam()));
+  harness::Options o = options(GetParam().tablet);
+  o.language = GetParam().language;
+  Rig r(std::move(o));
   ASSERT_TRUE(r.connect());
   for (const Screen& s : kScreens) {
     BaseLayer::movePage(s.main, s.sub, nullptr);
@@ -112,8 +122,17 @@ TEST_P(Pages, EveryPageShowsItsTextsAndPictures) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, Pages, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Tablet" : "Phone"; });
+std::vector<Look> looks() {
+  std::vector<Look> out;
+  for (const std::string& language : pictures::pictureLanguages())
+    for (bool tablet : {false, true}) out.push_back({tablet, language});
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, Pages, ::testing::ValuesIn(looks()), [](const auto& info) {
+  const Look& l = info.param;
+  return std::string(l.tablet ? "Tablet" : "Phone") + (l.language == "en" ? "" : "_" + l.language);
+});
 
 }  // namespace
 }  // namespace mnt

@@ -6,6 +6,7 @@
 #include <png.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 
@@ -123,6 +124,20 @@ std::string Snapshot::save(const std::string& name) const {
 const std::string& pictureRoot() {
   static const std::string root = POCKETDECK_ASSET_DIR;
   return root;
+}
+
+std::vector<std::string> pictureLanguages() {
+  const char* list = std::getenv("PICTURE_LANGUAGES");
+  std::vector<std::string> out;
+  std::string rest = list ? list : "";
+  while (!rest.empty()) {
+    size_t comma = rest.find(',');
+    std::string one = rest.substr(0, comma);
+    if (!one.empty()) out.push_back(one);
+    rest = comma == std::string::npos ? "" : rest.substr(comma + 1);
+  }
+  if (out.empty()) out.push_back("en");
+  return out;
 }
 
 }  // namespace pictures

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/renderer.h"
 #include "engine/stage.h"
@@ -31,5 +32,9 @@ class Snapshot : public engine::Renderer {
 
 // The app's assets as the build makes them (images/, strings/).
 const std::string& pictureRoot();
+
+// The languages picture tests draw in: those PICTURE_LANGUAGES names, comma-separated ("de,ja,ar"),
+// else English only, so that the usual run draws each picture once.
+std::vector<std::string> pictureLanguages();
 
 }  // namespace pictures
