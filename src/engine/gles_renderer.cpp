@@ -2,9 +2,13 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <vector>
 
 #include "engine/capture.h"
+#include "engine/draw_shortcuts.h"
 
 namespace engine {
 namespace {
@@ -33,9 +37,6 @@ void main() {
   if (c.a < uCut) discard;
   gl_FragColor = c;
 })";
-
-// Below this alpha a mask's pixel does not count, so transparent parts of a mask clip.
-constexpr float kMaskCut = 0.01f;
 
 GLuint compile(GLenum type, const char* source) {
   GLuint s = glCreateShader(type);
@@ -178,12 +179,39 @@ void GlesRenderer::submit(const DrawList& list, const Viewport& vp) {
     glUniform1f(cut_, 0.f);
   };
 
-  for (const DrawCommand& c : list.commands()) {
+  // A rectangular mask as a scissor box: the pixels whose centres the mask's quad covers.
+  auto rectScissor = [&](const Rect& r) {
+    auto edge = [&](float points) { return static_cast<int>(std::ceil(points * ppp - 0.5f)); };
+    int x0 = edge(r.minX()), y0 = edge(r.minY());
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(vp.x + x0, vp.y + y0, std::max(0, edge(r.maxX()) - x0),
+              std::max(0, edge(r.maxY()) - y0));
+  };
+
+  const auto& commands = list.commands();
+  DrawShortcuts shortcuts = findShortcuts(list, vp.design);
+  std::vector<size_t> rectMaskEnds;  // the StencilEnd of each rectangular mask in force
+  for (size_t i = shortcuts.firstCommand; i < commands.size(); ++i) {
+    const DrawCommand& c = commands[i];
+    if (auto m = shortcuts.rectMasks.find(i); m != shortcuts.rectMasks.end()) {
+      rectScissor(m->second.rect);
+      rectMaskEnds.push_back(m->second.end);
+      i += 2;  // its mask and StencilUse
+      continue;
+    }
+    if (!rectMaskEnds.empty() && rectMaskEnds.back() == i) {
+      glDisable(GL_SCISSOR_TEST);
+      rectMaskEnds.pop_back();
+      i += 2;  // its mask and StencilDone
+      continue;
+    }
     switch (c.kind) {
-      case DrawCommand::Kind::Triangles:
+      case DrawCommand::Kind::Triangles: {
+        uint32_t skip = i == shortcuts.firstCommand ? shortcuts.firstVertex : 0;
         bind(c.texture.get());
-        glDrawArrays(GL_TRIANGLES, c.first, c.count);
+        glDrawArrays(GL_TRIANGLES, c.first + skip, c.count - skip);
         break;
+      }
       case DrawCommand::Kind::ScissorOn:
         glEnable(GL_SCISSOR_TEST);
         glScissor(vp.x + static_cast<int>(std::floor(c.rect.minX() * ppp)),

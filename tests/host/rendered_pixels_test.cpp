@@ -5,8 +5,10 @@
 #include <png.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "device/desktop_device.h"
+#include "engine/draw_shortcuts.h"
 #include "engine/gles_renderer.h"
 #include "engine/label.h"
 #include "engine/layer.h"
@@ -48,6 +50,12 @@ struct ScissorBox : Node {
     Node::visit(ctx, m, o);
     ctx.list.scissorOff();
   }
+};
+
+// Draws whatever its function puts in the list.
+struct RawDrawing : Node {
+  std::function<void(DrawList&)> emit;
+  void visit(DrawContext& ctx, const Affine&, float) override { emit(ctx.list); }
 };
 
 class RenderedPixels : public ::testing::Test {
@@ -152,6 +160,60 @@ TEST_F(RenderedPixels, NestedStencilsClipToTheirOverlapAndInvertedOnesToTheOutsi
   EXPECT_EQ(at(140, 140), kBlack);  // in the inner only
   EXPECT_EQ(at(160, 160), kGreen);  // outside the inverted one's stencil
   EXPECT_EQ(at(160, 10), kGreen);
+}
+
+// The renderer leaves out what an opaque full-window quad hides and turns a rectangular mask into
+// a scissor box: the pixels are those of the same list drawn in full.
+TEST_F(RenderedPixels, HiddenDrawingAndRectangularMasksAreLeftOutWithoutChangingAPixel) {
+  const Rect mask{{20.3f, 30.2f}, {100.4f, 80.6f}};
+  auto list = [&](bool shortened, DrawList& l) {
+    l.solidRect({0, 0}, {kSide, kSide}, kRed);  // hidden by the next
+    if (!shortened) l.scissorOn({{0, 0}, {kSide, kSide}});
+    l.solidRect({0, 0}, {kSide, kSide}, kWhite);
+    if (!shortened) l.scissorOff();
+    l.stencilBegin();
+    Vec2 ll = mask.origin, ur{mask.maxX(), mask.maxY()};
+    if (shortened) {
+      l.solidRect(ll, ur, kBlack);
+    } else {  // the same rectangle as two triangles in another order
+      l.triangle(ll, {ur.x, ll.y}, ur, kBlack);
+      l.triangle(ur, {ll.x, ur.y}, ll, kBlack);
+    }
+    l.stencilUse(false);
+    l.solidRect({0, 0}, {kSide, kSide}, kBlue);
+    l.solidRect({10, 10}, {60, 60}, kGreen);
+    l.stencilEnd();
+    if (shortened) {
+      l.solidRect(ll, ur, kBlack);
+    } else {
+      l.triangle(ll, {ur.x, ll.y}, ur, kBlack);
+      l.triangle(ur, {ll.x, ur.y}, ll, kBlack);
+    }
+    l.stencilDone();
+    l.solidRect({150, 150}, {160, 160}, kGreen);
+  };
+  DrawList shortened, whole;
+  list(true, shortened);
+  list(false, whole);
+  DrawShortcuts taken = findShortcuts(shortened, {kSide, kSide});
+  EXPECT_EQ(taken.firstVertex, 6u);  // past the red quad
+  EXPECT_EQ(taken.rectMasks.size(), 1u);
+  DrawShortcuts none = findShortcuts(whole, {kSide, kSide});
+  EXPECT_EQ(none.firstCommand + none.firstVertex, 0u);
+  EXPECT_TRUE(none.rectMasks.empty());
+
+  auto* raw = make<RawDrawing>();
+  scene_->addChild(raw);
+  raw->emit = [&](DrawList& l) { list(false, l); };
+  draw();
+  std::vector<uint8_t> full = pixels_;
+  raw->emit = [&](DrawList& l) { list(true, l); };
+  draw();
+  EXPECT_TRUE(pixels_ == full);
+  EXPECT_EQ(at(25, 35), kGreen);
+  EXPECT_EQ(at(100, 100), kBlue);
+  EXPECT_EQ(at(19, 35), kWhite);
+  EXPECT_EQ(at(155, 155), kGreen);
 }
 
 TEST_F(RenderedPixels, NineSliceKeepsItsCornersAndStretchesTheRest) {
