@@ -19,10 +19,6 @@ void EventBus::remove(int id) {
   std::erase_if(entries_, [id](const Entry& e) { return e.id == id; });
 }
 
-void EventBus::removeAll(Node* owner) {
-  std::erase_if(entries_, [owner](const Entry& e) { return e.owned && e.owner.get() == owner; });
-}
-
 void EventBus::dispatch(const std::string& name, void* data) {
   std::erase_if(entries_, [](const Entry& e) { return e.owned && e.owner.expired(); });
   std::vector<int> ids;

@@ -21,7 +21,6 @@ class EventBus {
   // Returns an id for `remove`.
   int add(const std::string& name, Handler handler, Node* owner = nullptr, int priority = 0);
   void remove(int id);
-  void removeAll(Node* owner);
   void dispatch(const std::string& name, void* data = nullptr);
 
  private:

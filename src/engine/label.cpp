@@ -36,16 +36,6 @@ void Label::setString(const std::string& text) {
   relayout();
 }
 
-void Label::setBox(Size box) {
-  box_ = box;
-  relayout();
-}
-
-void Label::setAlignment(TextAlign align) {
-  style_.align = align;
-  relayout();
-}
-
 void Label::rasterise(float ppp) {
   strips_.clear();
   stripsPpp_ = ppp;

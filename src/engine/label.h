@@ -27,9 +27,7 @@ class Label : public Node {
 
   void setString(const std::string& text);
   const std::string& string() const { return text_; }
-  void setBox(Size box);
   Size box() const { return box_; }
-  void setAlignment(TextAlign align);
   const TextStyle& style() const { return style_; }
 
   void draw(DrawContext& ctx, const Affine& toWorld, float opacity) override;

@@ -4,12 +4,6 @@
 
 namespace engine {
 
-MenuItem* MenuItem::create(Callback callback) {
-  auto* item = make<MenuItem>();
-  item->setCallback(std::move(callback));
-  return item;
-}
-
 void MenuItem::activate() {
   if (!enabled_ || !callback_) return;
   Ref<MenuItem> keep(this);
@@ -159,8 +153,6 @@ void Menu::onEnter() {
   // Registered on entering, so a menu made before the stage existed still listens.
   Stage::get().touches().add(listener_.get(), this);
 }
-
-void Menu::addItem(MenuItem* item) { addChild(item, static_cast<int>(children().size())); }
 
 MenuItem* Menu::itemAt(Vec2 world) const {
   const auto& kids = children();

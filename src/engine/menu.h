@@ -20,7 +20,6 @@ namespace engine {
 class MenuItem : public Node {
  public:
   using Callback = std::function<void(Object* sender)>;
-  static MenuItem* create(Callback callback = {});
 
   void setCallback(Callback callback) { callback_ = std::move(callback); }
   // Runs the call-back when enabled.
@@ -47,7 +46,6 @@ class SpriteItem : public MenuItem {
   static SpriteItem* create(Node* normal, Node* pressed, Node* disabled, Callback callback);
   Node* normalImage() const { return normal_.get(); }
   Node* pressedImage() const { return pressed_.get(); }
-  Node* disabledImage() const { return disabled_.get(); }
 
  protected:
   void updateImages() override;
@@ -79,7 +77,6 @@ class Menu : public Node {
  public:
   static Menu* create(const std::vector<MenuItem*>& items = {});
   bool init() override;
-  void addItem(MenuItem* item);
   void setEnabled(bool enabled) { enabled_ = enabled; }
   bool enabled() const { return enabled_; }
   // Lines the items up through the menu's origin, `padding` points apart.

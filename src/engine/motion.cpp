@@ -46,24 +46,6 @@ class MoveTo final : public MoveBy {
   Vec2 to_;
 };
 
-class FadeTo final : public IntervalAction {
- public:
-  FadeTo(float seconds, uint8_t to) : IntervalAction(seconds), to_(to) {}
-  void start(Node* t) override {
-    IntervalAction::start(t);
-    from_ = t->opacity();
-  }
-
- protected:
-  void update(float p) override {
-    target_->setOpacity(static_cast<uint8_t>(std::lround(from_ + (to_ - from_) * p)));
-  }
-
- private:
-  float from_ = 255;
-  float to_;
-};
-
 class Ease final : public IntervalAction {
  public:
   Ease(IntervalAction* inner, float (*curve)(float))
@@ -115,10 +97,6 @@ class RepeatForever final : public Action {
 
 IntervalAction* moveBy(float seconds, Vec2 by) { return newAction<MoveBy>(seconds, by); }
 IntervalAction* moveTo(float seconds, Vec2 to) { return newAction<MoveTo>(seconds, to); }
-IntervalAction* fadeTo(float seconds, uint8_t opacity) {
-  return newAction<FadeTo>(seconds, opacity);
-}
-IntervalAction* fadeOut(float seconds) { return fadeTo(seconds, 0); }
 IntervalAction* easeExponentialOut(IntervalAction* inner) {
   return newAction<Ease>(inner, exponentialOut);
 }

@@ -1,4 +1,4 @@
-// Actions that move and fade nodes, ease other actions, and repeat them.
+// Actions that move nodes, ease other actions, and repeat them.
 //
 // Moves are relative to where the node is when the move steps: two moves running on one node add
 // up, and a move to a point aims from where the node stood at the move's start.
@@ -12,8 +12,6 @@ namespace engine::actions {
 
 IntervalAction* moveBy(float seconds, Vec2 by);
 IntervalAction* moveTo(float seconds, Vec2 to);
-IntervalAction* fadeTo(float seconds, uint8_t opacity);
-IntervalAction* fadeOut(float seconds);
 
 // The same action with its progress reshaped.
 IntervalAction* easeExponentialOut(IntervalAction* inner);

@@ -63,12 +63,6 @@ Node* Node::getChildByTag(int tag) const {
   return nullptr;
 }
 
-void Node::setZ(int z) {
-  z_ = z;
-  if (parent_) parent_->sortChildren();
-  changed();
-}
-
 void Node::sortChildren() {
   std::stable_sort(children_.begin(), children_.end(), [](const Ref<Node>& a, const Ref<Node>& b) {
     return a->z_ != b->z_ ? a->z_ < b->z_ : a->arrival_ < b->arrival_;
@@ -131,12 +125,6 @@ Rect Node::frame() const {
 Vec2 Node::toWorld(Vec2 local) const {
   Vec2 p = frame().origin + Vec2{local.x * scaleX_, local.y * scaleY_};
   return parent_ ? parent_->toWorld(p) : p;
-}
-
-Vec2 Node::toLocal(Vec2 world) const {
-  Vec2 p = parent_ ? parent_->toLocal(world) : world;
-  Vec2 o = frame().origin;
-  return {(p.x - o.x) / (scaleX_ == 0 ? 1 : scaleX_), (p.y - o.y) / (scaleY_ == 0 ? 1 : scaleY_)};
 }
 
 Affine Node::transform() const {
@@ -271,18 +259,6 @@ void Node::unschedule(const std::string& key) {
       t.removed = true;
       t.fn = nullptr;
     }
-}
-
-void Node::unscheduleAll() {
-  for (auto& t : timers_) {
-    t.removed = true;
-    t.fn = nullptr;
-  }
-}
-
-bool Node::isScheduled(const std::string& key) const {
-  return std::any_of(timers_.begin(), timers_.end(),
-                     [&](const Timer& t) { return t.key == key && !t.removed; });
 }
 
 void Node::stepTimers(float dt) {

@@ -39,7 +39,6 @@ class Node : public Object {
   int tag() const { return tag_; }
   void setTag(int tag) { tag_ = tag; }
   int z() const { return z_; }
-  void setZ(int z);
 
   // --- placement ---
   Vec2 position() const { return position_; }
@@ -49,11 +48,8 @@ class Node : public Object {
   Vec2 anchor() const { return anchor_; }
   void setAnchor(Vec2 a);
   // When set, the position names the lower-left corner whatever the anchor.
-  bool ignoresAnchor() const { return ignoreAnchor_; }
   void setIgnoresAnchor(bool ignore);
   float scale() const { return scaleX_; }
-  float scaleX() const { return scaleX_; }
-  float scaleY() const { return scaleY_; }
   void setScale(float s) { setScale(s, s); }
   void setScale(float sx, float sy);
   bool visible() const { return visible_; }
@@ -64,8 +60,7 @@ class Node : public Object {
   virtual void setColor(Color4B c);
   // The node's rectangle in its parent's space.
   Rect frame() const;
-  // Design-space point to and from this node's space.
-  Vec2 toLocal(Vec2 world) const;
+  // This node's space to design space.
   Vec2 toWorld(Vec2 local) const;
 
   // --- stage ---
@@ -89,8 +84,6 @@ class Node : public Object {
                 int repeat = -1, float delay = 0);
   void scheduleOnce(const std::string& key, std::function<void()> fn, float delay);
   void unschedule(const std::string& key);
-  void unscheduleAll();
-  bool isScheduled(const std::string& key) const;
 
   // Marks the frame as needing a redraw.
   void changed();

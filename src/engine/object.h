@@ -35,7 +35,6 @@ class Object {
   void release();
   // Gives the caller's reference to the current frame, which drops it when it ends.
   Object* autorelease();
-  int referenceCount() const { return refs_; }
 
   // Runs `fn` when the object is destroyed, before its members go. The id removes it again.
   int onDestroy(std::function<void()> fn);
@@ -96,8 +95,6 @@ class WeakHandle {
   ~WeakHandle();
   Object* get() const { return block_ ? block_->object : nullptr; }
   bool expired() const { return get() == nullptr; }
-  // True when both handles name the same object, even after it has gone.
-  bool sameAs(const WeakHandle& o) const { return block_ == o.block_; }
 
  private:
   void drop();

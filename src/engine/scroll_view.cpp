@@ -46,11 +46,6 @@ void ScrollView::setContentSize(Size size) { container_->setSize(size); }
 Size ScrollView::contentSize() const { return container_->size(); }
 Vec2 ScrollView::contentOffset() const { return container_->position(); }
 
-Vec2 ScrollView::minContainerOffset() const {
-  Size c = contentSize(), v = size();
-  return {std::min(0.f, v.width - c.width), std::min(0.f, v.height - c.height)};
-}
-
 Vec2 ScrollView::clamp(Vec2 offset) const {
   // Content shorter than the view may sit anywhere inside it; longer content covers the view.
   Size c = contentSize(), v = size();

@@ -40,8 +40,6 @@ class ScrollView : public StencilClip {
   Size contentSize() const;
   void setContentOffset(Vec2 offset);
   Vec2 contentOffset() const;
-  // The lowest offset a drag can reach (the container's far end in view).
-  Vec2 minContainerOffset() const;
 
   void onEnter() override;
   void onExit() override;

@@ -19,12 +19,6 @@ Sprite* Sprite::create(const std::string& file, Rect rect) {
   return s;
 }
 
-Sprite* Sprite::createWithTexture(Texture* texture) {
-  Sprite* s = create();
-  s->setTexture(texture);
-  return s;
-}
-
 Sprite* Sprite::createSolid(Size size, Color4B color) {
   Sprite* s = create();
   s->setTextureRect({{0, 0}, size});

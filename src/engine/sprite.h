@@ -20,7 +20,6 @@ class Sprite : public Node {
   static Sprite* create(const std::string& file);
   // `rect` in picture pixels, origin at the picture's top-left.
   static Sprite* create(const std::string& file, Rect rect);
-  static Sprite* createWithTexture(Texture* texture);
   // A solid rectangle of `size` in `color`.
   static Sprite* createSolid(Size size, Color4B color);
 
@@ -30,7 +29,6 @@ class Sprite : public Node {
   Texture* texture() const { return texture_.get(); }
   // The part of the picture shown (pixels, origin top-left); the size follows it.
   void setTextureRect(Rect rect);
-  Rect textureRect() const { return rect_; }
 
   void draw(DrawContext& ctx, const Affine& toWorld, float opacity) override;
 

@@ -87,7 +87,6 @@ class Stage {
   // Not owned. Without a renderer nothing is drawn (tests, the harness).
   void setRenderer(Renderer* renderer) { renderer_ = renderer; }
   void setNeedsRedraw() { needsRedraw_ = true; }
-  bool needsRedraw() const { return needsRedraw_; }
   // Frames that drew something; a frame in which nothing changed draws nothing.
   unsigned drawnFrames() const { return drawn_; }
   // The draw list of the last frame that drew.

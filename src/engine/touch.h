@@ -31,7 +31,6 @@ struct Touch {
   // The same points with the origin at the window's top-left and y growing downwards.
   Vec2 locationInView() const { return {location.x, viewHeight - location.y}; }
   Vec2 previousInView() const { return {previous.x, viewHeight - previous.y}; }
-  Vec2 startInView() const { return {start.x, viewHeight - start.y}; }
   Vec2 delta() const { return location - previous; }
 };
 

@@ -29,7 +29,6 @@ class View {
   Size visibleSize() const { return design_; }
   Vec2 visibleOrigin() const { return {}; }
   // Pictures are made for the design resolution: one picture pixel is one point.
-  float contentScaleFactor() const { return 1; }
 
   Viewport viewport() const;
   // A window pixel (origin top-left, y down) to design points (y up).

@@ -64,17 +64,6 @@ TEST_F(MotionFixture, EasingsKeepTheirEndsAndShapeTheMiddle) {
   }
 }
 
-TEST_F(MotionFixture, FadeCascadesNothingButTheNodesOwnOpacity) {
-  Node* node = Node::create();
-  scene->addChild(node);
-  node->run(actions::fadeOut(0.2f));
-  run(0.3f);
-  EXPECT_EQ(node->opacity(), 0);
-  node->run(actions::fadeTo(0.2f, 128));
-  run(0.3f);
-  EXPECT_EQ(node->opacity(), 128);
-}
-
 TEST_F(MotionFixture, AnimationLoadsEachFrameWhenShownAndPicturesAreDecodedOnce) {
   device.files = {{"a.png", "10x10"}, {"b.png", "20x20"}, {"c.png", "30x30"}};
   Sprite* sprite = Sprite::create("a.png");
