@@ -87,7 +87,11 @@ class App {
   }
   // Connects to the first printer from the list and waits for the main menu to settle.
   bool connect() {
-    if (!toList(h.printer().scanKey()) || !tap(h.printer().scanKey())) return false;
+    return toList(h.printer().scanKey()) && tap(h.printer().scanKey()) && mainMenuSettles();
+  }
+  // After a tap on a printer in the list: waits until a screen stands, no scene change runs and
+  // no busy indicator shows.
+  bool mainMenuSettles() {
     bool up = h.runUntil(
         [&] {
           engine::Scene* s = h.stage().runningScene();

@@ -26,16 +26,8 @@ class Diagnostics : public apptest::App {
   // Launched with the diagnostics page and connected, at the main menu.
   bool connectAll() {
     launchAll();
-    if (!waitForText(h.printer().scanKey(), 15) || !tap(h.printer().scanKey())) return false;
-    bool up = h.runUntil(
-        [&] {
-          engine::Scene* s = h.stage().runningScene();
-          return s && !h.stage().inTransition() && !s->children().empty() &&
-                 dynamic_cast<BaseLayer*>(s->children().front().get()) && !indicatorShown();
-        },
-        30);
-    h.advance(1);
-    return up;
+    return waitForText(h.printer().scanKey(), 15) && tap(h.printer().scanKey()) &&
+           mainMenuSettles();
   }
 };
 

@@ -48,16 +48,7 @@ class Rig : public apptest::App {
     app = made.get();
     h.launch(std::move(made));
     const std::string key = printer().scanKey();
-    if (!waitForText(key, 15) || !tap(key)) return false;
-    bool up = h.runUntil(
-        [&] {
-          engine::Scene* s = h.stage().runningScene();
-          return s && !h.stage().inTransition() && !s->children().empty() &&
-                 dynamic_cast<BaseLayer*>(s->children().front().get()) && !indicatorShown();
-        },
-        30);
-    h.advance(1);
-    return up;
+    return waitForText(key, 15) && tap(key) && mainMenuSettles();
   }
 
   // The screen of type T once it is on stage, or null.
