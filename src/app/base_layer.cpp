@@ -205,7 +205,9 @@ PopupPlugin* BaseLayer::place(PopupPlugin* popup, int tag) {
   engine::Node* layer = popupLayer();
   if (!popup || !layer) return popup;
   layer->addChild(popup, POPUP_Z_ORDER, tag > 0 ? tag : -1);
-  if (tabletPage) {
+  // Put on another node (a tablet's running scene, the batch pager of a page), it outlives this
+  // screen unless it is taken away with it.
+  if (layer != this) {
     std::erase_if(scenePopups_, [](auto& w) { return !w; });
     scenePopups_.emplace_back(popup);
   }
@@ -270,8 +272,9 @@ void BaseLayer::onExit() {
   if (PrinterCtrlPlugin* ctl = printerCtrl()) ctl->UnRegisterInterruptEvent(this);
   mIsErrorPopup = false;
   mLastErrorPopupCode = 0;
-  // A tablet page's popups hang on the running scene; their buttons call this page, so they go
-  // with it. Removed once the exit is over, since the scene itself may be leaving right now.
+  // A tablet page's popups hang on the running scene, a pager page's on the pager; their buttons
+  // call this screen, so they go with it. Removed once the exit is over, since the node that
+  // holds them may be leaving right now.
   if (!scenePopups_.empty()) {
     engine::Stage::get().post([popups = std::move(scenePopups_)] {
       for (auto& popup : popups)

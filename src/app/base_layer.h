@@ -165,7 +165,8 @@ class BaseLayer : public engine::ColorLayer {
 
   std::unique_ptr<ShortcutPanel> shortcuts_;
   std::unique_ptr<TestPrintMonitor> testPrint_;
-  // Popups this screen put on a tablet's running scene; they go when the screen goes.
+  // Popups this screen put on another node (the running scene, the pager); they go when the
+  // screen goes.
   std::vector<engine::Weak<engine::Node>> scenePopups_;
   // The event's listeners, whichever screen added them.
   static std::vector<int> interruptMonitorListeners_;
