@@ -80,6 +80,7 @@ TEST(HeaterValues, ADryerAboveTheListIsShownAsItIsAndNotWrittenUnlessChanged) {
   ASSERT_NE(s.open("STRING_MEDIA_SETTINGS", "STRING_HEATER_SETTINGS"), nullptr);
   EXPECT_EQ(s.fieldText(1), "55°C");
   ASSERT_TRUE(s.pick(0, 1));  // the print heater only
+  EXPECT_TRUE(s.h.device().logged("screens", "handler_picker_printheater index=7 set(36)"));
   ASSERT_TRUE(s.save());
   ASSERT_TRUE(s.quiet(30));
   EXPECT_EQ(s.h.printer().value("FUNCTION/HEATER CONFIG/PRINT"), 36);

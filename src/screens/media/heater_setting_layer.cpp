@@ -1,6 +1,7 @@
 #include "screens/media/heater_setting_layer.h"
 
 #include "app/texts.h"
+#include "engine/device.h"
 
 namespace {
 constexpr int kOff = 0;
@@ -11,6 +12,7 @@ struct Scale {
 constexpr Scale kCelsius{30, 1, "°C"};
 constexpr Scale kFahrenheit{86, 2, "°F"};
 constexpr int kUnitElement = 2;
+constexpr const char* kLog = "screens";
 }  // namespace
 
 HeaterSettingLayer* HeaterSettingLayer::create(engine::Layer* parent, bool tabletPage,
@@ -24,7 +26,7 @@ bool HeaterSettingLayer::fahrenheit() const {
 }
 
 ValueScreen::Control HeaterSettingLayer::temperaturePicker(Value<int>& value, int celsiusMax,
-                                                           int fahrenheitMax) {
+                                                           int fahrenheitMax, const char* trace) {
   const Scale& scale = fahrenheit() ? kFahrenheit : kCelsius;
   int last = fahrenheit() ? fahrenheitMax : celsiusMax;
   std::vector<std::string> labels{app::text("STRING_HEATER_SETTINGS_TXT2")};
@@ -38,13 +40,21 @@ ValueScreen::Control HeaterSettingLayer::temperaturePicker(Value<int>& value, in
     labels.push_back(std::to_string(value.current) + scale.unit);
     rows.values.push_back(value.current);
   }
-  return choicePicker(value, std::move(labels), std::move(rows));
+  Control picker = choicePicker(value, std::move(labels), std::move(rows));
+  // Each choice is traced with the row and the temperature it stands for.
+  auto chosen = std::move(picker.front().callback);
+  picker.front().callback = [chosen, &value, trace](Result r) {
+    chosen(r);
+    engine::logf(engine::LogLevel::Debug, kLog, "handler_picker_%s index=%d set(%d)", trace,
+                 static_cast<int>(r.value), value.edited);
+  };
+  return picker;
 }
 
 ValueScreen::PageItems HeaterSettingLayer::controls() {
   return {paragraph("STRING_HEATER_SETTINGS_TXT1"),
-          labeled("STRING_PRINTHEATER", temperaturePicker(printHeater, 45, 112)),
-          labeled("STRING_DRYER", temperaturePicker(dryer, 50, 122)), saveButton()};
+          labeled("STRING_PRINTHEATER", temperaturePicker(printHeater, 45, 112, "printheater")),
+          labeled("STRING_DRYER", temperaturePicker(dryer, 50, 122, "dryer")), saveButton()};
 }
 
 std::vector<ValueScreen::Item> HeaterSettingLayer::helpBody(int) const {

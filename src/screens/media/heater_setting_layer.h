@@ -30,5 +30,6 @@ class HeaterSettingLayer : public ValueScreen {
 
   PageItems controls() override;
   std::vector<Item> helpBody(int box) const override;
-  Control temperaturePicker(Value<int>& value, int celsiusMax, int fahrenheitMax);
+  Control temperaturePicker(Value<int>& value, int celsiusMax, int fahrenheitMax,
+                            const char* trace);
 };
