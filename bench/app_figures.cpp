@@ -136,8 +136,8 @@ class Bench {
     app = PrinterRemoteApp::get();
   }
 
-  // Frames from the display reaching the controller to the key leaving, counting the frame in
-  // which it arrived as the first.
+  // Frames from the one in which a display reached the controller to the one in which the key
+  // answering it left (1: the next frame).
   std::vector<int> answers;
 
   bool connect() {
@@ -290,7 +290,7 @@ class Bench {
     for (size_t i = sent; i < h.java().sent.size(); ++i) {
       bool key = h.java().sent[i].size() == 7;
       if (key && !answered_ && arrived_ > 0 && frames_ - arrived_ < kAnswerWindow) {
-        answers.push_back(static_cast<int>(frames_ - arrived_ + 1));
+        answers.push_back(static_cast<int>(frames_ - arrived_));
         answered_ = true;
       }
     }
