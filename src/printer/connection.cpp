@@ -13,10 +13,10 @@ constexpr int kAttempts = 3;
 constexpr float kRetryDelay = 0.5f;
 constexpr int kScans = 3;
 constexpr float kScanPause = 2.4f;
-// The link counts as up when the printer's status frame arrives. A printer that takes the link
-// but never says a word would otherwise leave a reconnect, and the busy indicator over it,
-// waiting for good; this is well past three attempts.
-constexpr float kReconnectTimeout = 20;
+// A printer answers a connection with its status frame within a second or two. One that takes the
+// link but never says a word would otherwise leave the screen that connects, and the busy
+// indicator over it, waiting for good.
+constexpr float kAttemptTimeout = 10;
 constexpr int kConnected = 1, kDisconnected = 2, kConnectFailed = -1, kSearchDone = 6;
 }  // namespace
 
@@ -29,9 +29,25 @@ void Connection::prune() {
 bool Connection::Connect(const std::string& key) {
   if (reconnectRetries == 0) reconnectRetries = kAttempts;
   reconnecting = true;
+  ++attempt_;
   if (!link_.Connect(key)) return false;
   deviceName = key;
+  watchAttempt();
   return true;
+}
+
+void Connection::watchAttempt() {
+  prune();
+  auto it = std::find_if(listeners_.begin(), listeners_.end(),
+                         [](auto& r) { return r->node.get() && r->listener; });
+  if (it == listeners_.end()) return;
+  auto* node = static_cast<engine::Node*>((*it)->node.get());
+  std::weak_ptr<bool> alive = alive_;
+  unsigned attempt = attempt_;
+  node->run(engine::actions::sequence(
+      {engine::actions::delay(kAttemptTimeout), engine::actions::call([this, alive, attempt] {
+         if (!alive.expired() && attempt == attempt_ && reconnecting) onStatus(kConnectFailed);
+       })}));
 }
 
 bool Connection::ReConnect() {
@@ -154,7 +170,7 @@ void Connection::CommandReConnectWithCallback(engine::Node* node, std::function<
         if (auto* n = static_cast<engine::Node*>(owner.get())) RemoveCallbackEvent(n);
         done(status == kConnected ? ERR_OK : ERR_UNKNOWN);
       },
-      kReconnectTimeout);
+      -1);
   if (!ReConnect()) {
     // Refused at once: no status will come, so answer now (on a later engine turn).
     RemoveCallbackEvent(node);

@@ -1,7 +1,9 @@
 // The connection to one printer: connects by its peripheral key, retries a failing attempt,
 // tells status listeners about link changes, and follows a search or a reconnect for a screen.
 //
-// Listeners belong to a screen node: their timers run there and they end with it.
+// Listeners belong to a screen node: their timers run there and they end with it. The link is up
+// when the printer's status frame arrives; an attempt that hears nothing for a while, while a
+// screen listens, fails as a refused one does (and is retried as one).
 //
 // Ownership: owned by the controller; the link is the controller's. Thread: engine thread only
 // (the controller posts link status codes here).
@@ -58,11 +60,14 @@ class Connection {
     engine::Weak<engine::Action> timer;
   };
   void prune();
+  // Counts an attempt that hears nothing for a while as failed, on a listening screen's node.
+  void watchAttempt();
 
   PanelLink& link_;
   Unheard unheard_;
   std::vector<std::shared_ptr<Record>> listeners_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  unsigned attempt_ = 0;  // tells a watched attempt from the ones after it
 };
 
 }  // namespace printer

@@ -72,6 +72,33 @@ TEST(Connection, AReconnectToAPrinterThatNeverSpeaksEndsInAFailure) {
             ERR_UNKNOWN);
 }
 
+TEST(Connection, AnAttemptThatHearsNothingIsRetriedThenFails) {
+  Rig rig;
+  ASSERT_TRUE(rig.connect());
+  auto& c = *rig.ctl;
+  bool down = false;
+  c.Disconnect([&] { down = true; });
+  ASSERT_TRUE(rig.h.runUntil([&] { return down; }, 5));
+  std::vector<int> statuses;
+  c.RegisterCallbackEvent(
+      rig.screen.get(), [&](int s) { statuses.push_back(s); }, -1);
+  rig.printer().setSilent(true);
+  ASSERT_TRUE(c.Connect(rig.key));
+  rig.h.advance(35);
+  // The link the silent printer took is dropped for the retry, which the listener may hear as
+  // the attempt's end; either way it hears one failure.
+  ASSERT_EQ(statuses.size(), 1u);
+  EXPECT_TRUE(statuses[0] == kFailed || statuses[0] == kDisconnected) << statuses[0];
+
+  // Once the printer speaks again, the next attempt connects.
+  statuses.clear();
+  rig.printer().setSilent(false);
+  ASSERT_TRUE(c.Connect(rig.key));
+  rig.h.advance(15);
+  ASSERT_FALSE(statuses.empty());
+  EXPECT_EQ(statuses.front(), kConnected);
+}
+
 TEST(Connection, AListenerTimerGivesMinus20000AndTheListenerStays) {
   Rig rig;
   auto& c = *rig.ctl;
