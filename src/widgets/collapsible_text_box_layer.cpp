@@ -1,5 +1,6 @@
 #include "widgets/collapsible_text_box_layer.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/device.h"
@@ -9,6 +10,10 @@
 #include "engine/shape_node.h"
 #include "engine/stencil_clip.h"
 #include "widgets/kit_style.h"
+
+namespace {
+constexpr float kTitleGap = 16;  // least space between the title and the bar's end or the toggle
+}  // namespace
 
 CollapsibleTextBoxLayer* CollapsibleTextBoxLayer::create(
     engine::Node* owner, engine::Size size, engine::Sprite* header, engine::Sprite* openIcon,
@@ -31,7 +36,15 @@ void CollapsibleTextBoxLayer::createLayer(engine::Sprite* header, engine::Sprite
   engine::Size h = header->size();
   auto* label = engine::Label::create(title, kit::kFont, kit::kBodyFontSize);
   label->setColor(titleColour);
-  label->setPosition({h.width / 2, h.height / 2});
+  // A title too long to stand centred clear of the toggle moves left, and one too long even for
+  // the bar beside the toggle shrinks: translations differ in length, and none may run under it.
+  float iconWidth = openIcon->size().width;
+  float room = h.width - iconWidth - 2 * kTitleGap;
+  float width = label->size().width;
+  float scale = width > room && width > 0 ? room / width : 1;
+  label->setScale(scale);
+  float x = std::min(h.width / 2, h.width - iconWidth - kTitleGap - width * scale / 2);
+  label->setPosition({x, h.height / 2});
   header->addChild(label);
 
   engine::Weak<CollapsibleTextBoxLayer> self(this);

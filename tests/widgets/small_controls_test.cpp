@@ -75,7 +75,7 @@ struct BoxFixture : widgets_test::WidgetFixture {
   CollapsibleTextBoxLayer* box = nullptr;
   engine::Node* body = nullptr;
   BoxFixture() { realText = true; }
-  void make() {
+  void make(const std::string& title = "Help") {
     float w = design.width - 96;
     body = engine::ColorLayer::create(kit::kWhite, {w, 400});
     auto* text = engine::Label::create("Keep the drain bottle upright while you take it out.",
@@ -86,7 +86,7 @@ struct BoxFixture : widgets_test::WidgetFixture {
     box = CollapsibleTextBoxLayer::create(
         scene, {w, 90}, kit::createFillRect({w, 90}, {137, 137, 137, 255}),
         engine::Sprite::create("images/btn_plus.png"),
-        engine::Sprite::create("images/btn_minus.png"), "Help", kit::kWhite, body,
+        engine::Sprite::create("images/btn_minus.png"), title, kit::kWhite, body,
         [this](const engine::Node*, int d) { moves.push_back(d); });
     box->setAnchor({0.5f, 1});
     box->setPosition({design.width / 2, 1500});
@@ -95,6 +95,37 @@ struct BoxFixture : widgets_test::WidgetFixture {
   }
   Vec2 icon() const { return {design.width / 2 + (design.width - 96) / 2 - 45, 1455}; }
 };
+
+// The title's extent in the header bar's points: (left, right).
+std::pair<float, float> titleSpan(engine::Node* header) {
+  for (auto& c : header->children())
+    if (auto* l = dynamic_cast<engine::Label*>(c.get())) {
+      float half = l->size().width * l->scale() / 2;
+      return {l->position().x - half, l->position().x + half};
+    }
+  return {0, 0};
+}
+
+TEST_F(BoxFixture, ATitleStaysClearOfTheToggleHoweverLong) {
+  const float w = design.width - 96;
+  const float toggleLeft = w - engine::Sprite::create("images/btn_plus.png")->size().width;
+  struct Case {
+    std::string title;
+    bool centred;
+  };
+  for (const Case& c :
+       {Case{"Help", true}, Case{"Über die Vorschubkalibrierung und ihre Werte", false},
+        Case{std::string(200, 'W'), false}}) {
+    make(c.title);
+    auto [left, right] = titleSpan(box->getChildByTag(CollapsibleTextBoxLayer::kHeaderTag));
+    EXPECT_GE(left, 0) << c.title;
+    EXPECT_LT(right, toggleLeft) << c.title;
+    if (c.centred) {
+      EXPECT_NEAR((left + right) / 2, w / 2, 0.5);
+    }
+    box->removeFromParent();
+  }
+}
 
 TEST_F(BoxFixture, IconSlidesTheBodyInAndOut) {
   make();
