@@ -38,9 +38,10 @@ bool Connection::Connect(const std::string& key) {
 
 void Connection::watchAttempt() {
   prune();
-  auto it = std::find_if(listeners_.begin(), listeners_.end(),
+  // The newest listener: the screen that connects; an older one may be leaving the stage.
+  auto it = std::find_if(listeners_.rbegin(), listeners_.rend(),
                          [](auto& r) { return r->node.get() && r->listener; });
-  if (it == listeners_.end()) return;
+  if (it == listeners_.rend()) return;
   auto* node = static_cast<engine::Node*>((*it)->node.get());
   std::weak_ptr<bool> alive = alive_;
   unsigned attempt = attempt_;
