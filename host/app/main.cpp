@@ -22,6 +22,7 @@
 
 // In a sanitizer build: the VM catches SIGSEGV itself (null checks in compiled code), and the VM
 // and the GL driver keep allocations until the process ends.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer runtime looks for this name.
 extern "C" const char* __asan_default_options() {
   return "handle_segv=0:allow_user_segv_handler=1:detect_leaks=0";
 }

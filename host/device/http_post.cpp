@@ -18,7 +18,11 @@ engine::HttpResponse DesktopDevice::httpPost(const std::string& url,
   CURL* curl = curl_easy_init();
   if (!curl) return response;
   curl_slist* list = nullptr;
-  for (auto& [name, value] : headers) list = curl_slist_append(list, (name + ": " + value).c_str());
+  for (auto& [name, value] : headers) {
+    std::string line = name;
+    line.append(": ").append(value);
+    list = curl_slist_append(list, line.c_str());
+  }
   curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
   curl_easy_setopt(curl, CURLOPT_HTTPHEADER, list);
   curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.data());

@@ -76,6 +76,7 @@ std::unique_ptr<Jvm> Jvm::start(JavaHost& host, const JvmOptions& options, std::
   };
   strings.insert(strings.end(), options.extra.begin(), options.extra.end());
   std::vector<JavaVMOption> vmOptions;
+  vmOptions.reserve(strings.size());
   for (auto& s : strings) vmOptions.push_back({s.data(), nullptr});
   JavaVMInitArgs args{};
   args.version = JNI_VERSION_10;

@@ -240,7 +240,7 @@ std::string cartridgeLine(const ErrorLook& look) {
   std::string line(kColumns, ' ');
   for (int slot = 0; slot < look.inkSlots; ++slot) {
     const bool hidden = blink[static_cast<size_t>(slot)] && look.phase % 2 == 1;
-    line[static_cast<size_t>(4 + slot)] = hidden ? ' ' : static_cast<char>('1' + slot);
+    line[4 + static_cast<size_t>(slot)] = hidden ? ' ' : static_cast<char>('1' + slot);
   }
   return line;
 }

@@ -1,5 +1,6 @@
 // What each of the navigator's screens shows.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "fixed_screens.h"
@@ -39,7 +40,7 @@ Lines Navigator::topLines() const {
   const int length = machine_.value(ids::kSheetLength);
   std::string top;
   if (machine_.units().inch) {
-    const int tenths = static_cast<int>(kWidthMillimetres * 10 / kMillimetresPerInch + 0.5);
+    const int tenths = static_cast<int>(std::lround(kWidthMillimetres * 10 / kMillimetresPerInch));
     top = printed("W%3d.%d\"  L", tenths / 10, tenths % 10) + printed("%5d'", length);
   } else {
     top = printed("W%4dmm  L", kWidthMillimetres) + printed("%3d.%dm", length / 10, length % 10);

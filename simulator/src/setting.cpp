@@ -39,7 +39,7 @@ std::string halfStepField(int tenths, int lastColumn, int width) {
     for (size_t i = 0; i < number.size(); ++i) {
       if (first + static_cast<int>(i) >= 0) field[static_cast<size_t>(first) + i] = number[i];
     }
-    if (half) field[static_cast<size_t>(lastColumn + 1)] = kHalfGlyph;
+    if (half) field[static_cast<size_t>(lastColumn) + 1] = kHalfGlyph;
   }
   return field;
 }

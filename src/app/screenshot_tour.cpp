@@ -136,8 +136,9 @@ std::vector<engine::Application::Stop> screenshotTour() {
                        }});
     }
   }
-  for (auto [main, sub] : {std::pair{3, 1}, std::pair{5, 20}, std::pair{6, 0}})
-    stops.push_back({pageName(main, sub), [main, sub] { return openPage(main, sub); }});
+  for (auto page : {std::pair{3, 1}, std::pair{5, 20}, std::pair{6, 0}})
+    stops.push_back(
+        {pageName(page.first, page.second), [page] { return openPage(page.first, page.second); }});
   return stops;
 }
 

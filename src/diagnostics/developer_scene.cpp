@@ -49,6 +49,7 @@ engine::Menu* addCommandMenu(
     engine::Node* area,
     const std::vector<std::pair<std::string, engine::MenuItem::Callback>>& commands) {
   std::vector<engine::MenuItem*> items;
+  items.reserve(commands.size());
   for (auto& [text, onTap] : commands) items.push_back(textItem(text, kCommandFontSize, onTap));
   engine::Menu* menu = engine::Menu::create(items);
   menu->stackVertically(kCommandPadding);

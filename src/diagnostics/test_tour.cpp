@@ -190,6 +190,8 @@ void TestPlugin::uploadFileData(const std::string& filePath, const std::string& 
     std::string kept = engine::files::writablePath() + diagnostics::fileNameOf(name) + ".png";
     std::optional<std::string> bytes = engine::files::read(filePath);
     std::FILE* f = bytes ? std::fopen(kept.c_str(), "wb") : nullptr;
+    // The analyser takes optional's operator-> for a reallocation of the string.
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.InnerPointer)
     bool copied = f && std::fwrite(bytes->data(), 1, bytes->size(), f) == bytes->size();
     if (f && std::fclose(f) != 0) copied = false;
     return engine::logf(engine::LogLevel::Info, kTag, "no upload address: %s stays at %s",

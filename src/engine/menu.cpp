@@ -135,6 +135,8 @@ bool Menu::init() {
   };
   listener_->onEnded = [this](Touch&) {
     Ref<Menu> keep(this);
+    // The analyser reads Ref's null check as a hint that `this` may be null; it never is.
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
     Ref<MenuItem> item(tracked_.get());
     tracked_ = nullptr;
     if (!item) return;

@@ -50,7 +50,8 @@ EventListenerGesture::EventListenerGesture() {
   };
   onEnded = [this](engine::Touch& t) {
     engine::Ref<EventListenerGesture> keep(this);
-    int state = state_;
+    // The analyser reads Ref's null check as a hint that `this` may be null; it never is.
+    int state = state_;  // NOLINT(clang-analyzer-core.NullDereference)
     stopTick();
     if (state == 0 && onTap) onTap(t.delta());
     if (state == kLongTap && onLongTapEnded) onLongTapEnded(t.delta());

@@ -26,7 +26,7 @@ bool ListMenu::initWithArray(const std::vector<engine::MenuItem*>& items) {
 
 void ListMenu::onEnter() {
   // Not the plain menu's listener: this one never claims a touch, so the container gets it.
-  Node::onEnter();
+  Node::onEnter();  // NOLINT(bugprone-parent-virtual-call): skipping Menu's is the point
   engine::Stage::get().touches().add(listener_.get(), this);
 }
 

@@ -74,7 +74,7 @@ PageLayer::Built PageLayer::createCtrlCollapsibleTextBox(const _st_page_item& it
 }
 
 PageLayer::Built PageLayer::createCtrlStepLabel(const _st_page_item& item) {
-  int step = item.values.size() > 0 ? item.values[0] : 0;
+  int step = !item.values.empty() ? item.values[0] : 0;
   int total = item.values.size() > 1 ? item.values[1] : 0;
   auto* label = engine::Label::create("STEP" + std::to_string(step), kit::kFont, kStepFont);
   label->setColor(kit::kBody);
@@ -97,7 +97,7 @@ PageLayer::Built PageLayer::createCtrlStepLabel(const _st_page_item& item) {
 }
 
 PageLayer::Built PageLayer::createCtrlButton(const _st_page_item& item) {
-  engine::Size s{static_cast<float>(item.values.size() > 0 ? item.values[0] : 0),
+  engine::Size s{static_cast<float>(!item.values.empty() ? item.values[0] : 0),
                  static_cast<float>(item.values.size() > 1 ? item.values[1] : 0)};
   std::string caption = item.texts.empty() ? "" : item.texts[0];
   auto callback = item.callback;

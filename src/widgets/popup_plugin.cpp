@@ -124,25 +124,27 @@ void PopupPlugin::setStyle(const Style& style) {
           : kit::createLoopingAnimation(style.pictures, kDialogWidth - kMessageInset);
   int h = picture ? static_cast<int>(picture->frame().size.height) : 0;
 
+  // Halves in whole points, as the heights are.
+  const int halfA = a / 2, halfH = h / 2;
   float height, messageY;
   if (three) {
     height = a + 576;
-    messageY = a / 2 + 504;
+    messageY = halfA + 504;
   } else if (style.withEdit) {
     height = a + 380;
-    messageY = height - 72 - a / 2;
+    messageY = height - 72 - halfA;
   } else if (picture) {
     height = a + h + 344;
-    messageY = height - 72 - a / 2;
+    messageY = height - 72 - halfA;
   } else {
     height = a + 288;
-    messageY = a / 2 + 216;
+    messageY = halfA + 216;
   }
   dialog->setSize({kDialogWidth, height});
   message->setPosition({kDialogWidth / 2, messageY});
   dialog->addChild(message);
   if (picture) {
-    picture->setPosition({kDialogWidth / 2, height - (a + 120) - h / 2});
+    picture->setPosition({kDialogWidth / 2, height - (a + 120) - halfH});
     dialog->addChild(picture);
   }
   if (style.withEdit) setEditBox(dialog, a + 40, style.editText);

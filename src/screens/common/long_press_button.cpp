@@ -28,6 +28,8 @@ engine::Menu* MenuItemSpriteLongPress::createCtrlButton(int tag, const std::stri
                                                         Handler onUnselected) {
   const kit::NineSliceLook& look = kit::kActionButton;
   auto face = [&](const char* file) {
+    // The analyser loses the constant look's fields through the by-reference capture.
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
     auto* sprite = engine::NineSliceSprite::create(file, look.picture, look.centre);
     sprite->setSize(size);
     auto* icon = engine::Sprite::create(picture);

@@ -183,6 +183,7 @@ ValueScreen::Control ValueScreen::choicePicker(Value<int>& value, std::vector<st
 ValueScreen::Control ValueScreen::radio(Value<int>& value, std::vector<std::string> labelKeys,
                                         Rows rows, std::function<void()> chosen, bool plainLabels) {
   std::vector<std::string> labels;
+  labels.reserve(labelKeys.size());
   for (const auto& k : labelKeys) labels.push_back(plainLabels ? k : app::text(k.c_str()));
   int selected = rows.rowOf(value.edited);
   return {PageLayer::RADIO_BUTTON(std::move(labels), selected, [&value, rows, chosen](Result r) {

@@ -4,7 +4,6 @@
 #include "screens/maintenance/procedure_layer.h"
 
 namespace {
-using procedure::Send;
 using procedure::Stop;
 
 constexpr engine::Color4B kTitleBlue{30, 145, 218, 255};

@@ -36,6 +36,7 @@ class ChoiceSettingLayer : public ValueScreen {
   const ChoiceSetting& setting_;
 };
 
+// NOLINTBEGIN(bugprone-macro-parentheses): Name is a class name, which takes no parentheses.
 #define POCKETDECK_CHOICE_SCREEN(Name)                                              \
   class Name : public ChoiceSettingLayer {                                          \
    public:                                                                          \
@@ -45,6 +46,7 @@ class ChoiceSettingLayer : public ValueScreen {
     friend class ValueScreen;                                                       \
     Name();                                                                         \
   };
+// NOLINTEND(bugprone-macro-parentheses)
 POCKETDECK_CHOICE_SCREEN(SettingsTestPrintPositionLayer)
 POCKETDECK_CHOICE_SCREEN(SettingsPrintingOperationWidthLayer)
 POCKETDECK_CHOICE_SCREEN(SettingsEdgeDetectionLayer)
