@@ -48,6 +48,14 @@ std::vector<engine::MenuItem*> enabledItems(engine::Node* root) {
   return out;
 }
 
+// A row of the main menu with this text; on a tablet the page beside it may show the same text.
+engine::Label* menuLabel(screentest::Screens& app, const std::string& text) {
+  engine::Node* menu = app.find<ActiveMenuLayer>();
+  for (engine::Label* l : shown<engine::Label>(menu ? menu : app.h.stage().runningScene()))
+    if (l->string() == text) return l;
+  return nullptr;
+}
+
 }  // namespace
 
 bool CalmUser::tapIfShown(engine::Node* node) {
@@ -150,7 +158,7 @@ bool CalmUser::bringIntoView(const std::string& text) {
   auto* menu = app_.find<ActiveMenuLayer>();
   engine::Size window = app_.h.stage().designSize();
   for (int i = 0; i < 8; ++i) {
-    engine::Label* label = app_.h.findLabel(text);
+    engine::Label* label = menuLabel(app_, text);
     if (!label) return false;
     float y = centre(label).y;
     if (y > kBottomMargin && y < window.height - kTopMargin) return true;
@@ -189,18 +197,20 @@ std::string CalmUser::readSetting() {
 std::string CalmUser::openSleep() {
   std::string group = app_.text("STRING_OTHER_SETTINGS");
   std::string row = app_.text("STRING_SLEEP_SETTING");
-  if (!app_.h.findLabel(row)) {
+  if (!menuLabel(app_, row)) {
     if (!bringIntoView(group)) return "the settings group is not on the main menu";
-    app_.h.tapLabel(group);
+    app_.h.tap(centre(menuLabel(app_, group)));
     app_.h.advance(1);
   }
   if (!bringIntoView(row)) return "the sleep setting is not on the main menu";
   app_.h.advance(1);  // the list at rest
   if (!bringIntoView(row)) return "the sleep setting is not on the main menu";
-  app_.h.tapLabel(row);
+  app_.h.tap(centre(menuLabel(app_, row)));
   // The screen is looked up afresh each time: it may go while the user waits.
   auto sleepScreen = [&]() -> SettingsSleepSettingLayer* {
-    auto* s = dynamic_cast<SettingsSleepSettingLayer*>(app_.screen());
+    // On a tablet the settings page may hold the setting's page inside it.
+    auto found = shown<SettingsSleepSettingLayer>(app_.h.stage().runningScene());
+    SettingsSleepSettingLayer* s = found.empty() ? nullptr : found.front();
     return s && s->page() && !app_.h.stage().inTransition() && !app_.indicatorShown() ? s : nullptr;
   };
   auto popup = [&] { return !shown<PopupPlugin>(app_.h.stage().runningScene()).empty(); };
