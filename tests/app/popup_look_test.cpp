@@ -14,6 +14,7 @@
 #include "engine/label.h"
 #include "engine/text_field.h"
 #include "printer/error_code.h"
+#include "services/localized_string.h"
 #include "support/pictures/snapshot.h"
 
 namespace apptest {
@@ -172,6 +173,8 @@ struct Look {
 class PopupLook : public ::testing::TestWithParam<Look> {
  protected:
   void SetUp() override {
+    // Texts are read once a process; a run of several cases changes language between them.
+    services::reloadLocalizedStrings();
     const std::vector<std::string> drawn = pictures::pictureLanguages();
     draws_ = std::find(drawn.begin(), drawn.end(), GetParam().language) != drawn.end();
   }

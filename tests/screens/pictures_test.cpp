@@ -4,6 +4,7 @@
 #include <string>
 
 #include "screens_fixture.h"
+#include "services/localized_string.h"
 #include "widgets/collapsible_text_box_layer.h"
 
 namespace screentest {
@@ -64,6 +65,8 @@ TEST_P(Pictures, OfThePageAndItsHelp) {
   const Param& p = GetParam();
   sim::Config printer = metricTwoHeads();
   if (p.page->model) printer.model = p.page->model;
+  // Texts are read once a process; a run of several cases changes language between them.
+  services::reloadLocalizedStrings();
   harness::Options o = apptest::options(p.tablet, {printer});
   o.language = p.language;
   Screens s(std::move(o));

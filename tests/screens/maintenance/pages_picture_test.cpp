@@ -4,6 +4,7 @@
 // that pictures are drawn in (English unless PICTURE_LANGUAGES names others).
 #include "maintenance_fixture.h"
 #include "screens/maintenance/one_page_screens.h"
+#include "services/localized_string.h"
 #include "support/pictures/snapshot.h"
 
 namespace mnt {
@@ -91,6 +92,8 @@ class Pages : public ::testing::TestWithParam<Look> {
 };
 
 TEST_P(Pages, EveryPageShowsItsTextsAndPictures) {
+  // Texts are read once a process; a run of several cases changes language between them.
+  services::reloadLocalizedStrings();
   harness::Options o = options(GetParam().tablet);
   o.language = GetParam().language;
   Rig r(std::move(o));
