@@ -83,15 +83,14 @@ ValueScreen* Screens::open(const char* groupKey, const char* rowKey) {
 }
 
 ValueScreen* Screens::shownScreen(double seconds) {
-  ValueScreen* shown = nullptr;
-  h.runUntil(
-      [&] {
-        shown = dynamic_cast<ValueScreen*>(screen());
-        return shown && shown->page() && !h.stage().inTransition() && !indicatorShown();
-      },
-      seconds);
-  if (shown && shown->page()) h.advance(0.5);
-  return shown && shown->page() ? shown : nullptr;
+  // Looked up anew after every frame: a wait may destroy the screen seen before it.
+  auto shown = [this]() -> ValueScreen* {
+    auto* s = dynamic_cast<ValueScreen*>(screen());
+    return s && s->page() ? s : nullptr;
+  };
+  h.runUntil([&] { return shown() && !h.stage().inTransition() && !indicatorShown(); }, seconds);
+  if (shown()) h.advance(0.5);
+  return shown();
 }
 
 int Screens::itemIndex(int type, int n) {
