@@ -1,5 +1,7 @@
 #include "app/window.h"
 
+#include <GLES2/gl2.h>
+
 #include <algorithm>
 
 namespace host {
@@ -73,6 +75,14 @@ std::unique_ptr<Window> Window::open(const WindowPlan& plan, const engine::GLCon
 Window::~Window() {
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
+}
+
+void Window::swap() {
+  // Swapping a pixel buffer (the offscreen window) does nothing, not even a flush: without one
+  // a software driver keeps every frame's queued commands, tens of megabytes, until its queue is
+  // full.
+  glFlush();
+  SDL_GL_SwapWindow(window_);
 }
 
 engine::Size Window::drawableSize() const {

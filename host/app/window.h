@@ -34,7 +34,8 @@ class Window {
   engine::Size drawableSize() const;
   // Drawable pixels per window coordinate (2 on a typical high-density display).
   float pixelRatio() const;
-  void swap() { SDL_GL_SwapWindow(window_); }
+  // Shows the frame drawn since the last swap.
+  void swap();
   SDL_Window* sdl() const { return window_; }
 
  private:
