@@ -47,7 +47,7 @@ void queueMessage(Client& client, const std::vector<uint8_t>& bytes) {
 
 struct LinkServer::Impl {
   explicit Impl(Printer& p) : printer(p) {
-    printer.setSink([this](Bytes frame) {
+    printer.setSink([this](const Bytes& frame) {
       if (Client* client = connectedClient()) queueMessage(*client, frame);
     });
     printer.setOnDisconnect([this] {

@@ -26,7 +26,7 @@ struct Timed {
 }  // namespace
 
 struct Printer::Impl {
-  explicit Impl(Config c)
+  explicit Impl(const Config& c)
       : machine(c),
         panel(machine, PanelEvents{[this] { dropLink(); }, [this] { emit(frames::powerOff()); }}),
         redrawPeriod(std::max(kShortestPeriod, c.redrawPeriod)),

@@ -104,7 +104,7 @@ Lines Navigator::infoPageLines(int page) const {
 Lines Navigator::frameLines(const Frame& frame) const {
   const Units units = machine_.units();
   const Language lang = units.language;
-  auto titled = [&](std::string bottom) {
+  auto titled = [&](const std::string& bottom) {
     return Lines{fit(frame.node->title.in(lang)), fit(bottom)};
   };
   switch (frame.screen) {

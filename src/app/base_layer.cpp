@@ -178,7 +178,7 @@ std::string BaseLayer::convErrorCode2StatusAreaShowText(int code) {
   }
 }
 
-void BaseLayer::getSetupMode(engine::Object*, std::function<void(int)> done) {
+void BaseLayer::getSetupMode(engine::Object*, const std::function<void(int)>& done) {
   engine::Weak<BaseLayer> self(this);
   printerCtrl()->CommandGetPanelState(this, [self, done](int code) {
     if (!self) return;
@@ -302,7 +302,7 @@ void BaseLayer::postInterruptEventMonitor(int code) {
   lastInterruptEvent = code;
 }
 
-void BaseLayer::listenToInterruptMonitor(std::function<void(int)> onCode) {
+void BaseLayer::listenToInterruptMonitor(const std::function<void(int)>& onCode) {
   engine::Weak<BaseLayer> self(this);
   int id = engine::Stage::get().events().add(
       kInterruptEvent,

@@ -70,7 +70,7 @@ class BaseLayer : public engine::ColorLayer {
   void setStatusBar();
   void setStatusBarString(const std::string& text);
   static std::string convErrorCode2StatusAreaShowText(int code);
-  void getSetupMode(engine::Object* sender, std::function<void(int)> done);
+  void getSetupMode(engine::Object* sender, const std::function<void(int)>& done);
 
   // --- busy indicator ---
   static void showIndicator(const std::string& text);
@@ -103,7 +103,7 @@ class BaseLayer : public engine::ColorLayer {
   void enableInterruptEventMonitor(bool on);
   void postInterruptEventMonitor(int code);
   // Hears every new interrupt code as the custom event, and switches the monitor on.
-  void listenToInterruptMonitor(std::function<void(int code)> onCode);
+  void listenToInterruptMonitor(const std::function<void(int code)>& onCode);
   // Switches the monitor off and removes every listener of the event, whoever added it.
   void stopListeningToInterruptMonitor();
 
@@ -120,7 +120,7 @@ class BaseLayer : public engine::ColorLayer {
   bool checkPageMoveLocked();
   bool checkCompatibility();
   static void needHeadAdjust(bool need);
-  void setHeadAdjust(std::function<void(int)> continuation);
+  void setHeadAdjust(const std::function<void(int)>& continuation);
   void RePeripheralSearch();
 
   // --- error popups (error_popups.cpp) ---

@@ -256,7 +256,7 @@ void ErrorPopups::show(BaseLayer& screen, int code, bool homeFlag, bool operatio
   BaseLayer::mLastErrorPopupCode = code;
 }
 
-std::function<void(int)> unlessCutShort(std::function<void(int)> done) {
+std::function<void(int)> unlessCutShort(const std::function<void(int)>& done) {
   return [done](int code) {
     PrinterCtrlPlugin* ctl = BaseLayer::printerCtrl();
     if (ctl && ctl->wasCutShort()) {
@@ -267,7 +267,8 @@ std::function<void(int)> unlessCutShort(std::function<void(int)> done) {
   };
 }
 
-std::function<void(std::vector<int>)> unlessCutShort(std::function<void(std::vector<int>)> done) {
+std::function<void(std::vector<int>)> unlessCutShort(
+    const std::function<void(std::vector<int>)>& done) {
   return [done](std::vector<int> values) {
     PrinterCtrlPlugin* ctl = BaseLayer::printerCtrl();
     if (ctl && ctl->wasCutShort()) {

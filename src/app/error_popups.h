@@ -44,7 +44,8 @@ class ErrorPopups {
 
 // An operation's result as the shell acts on it: one that the user's answer to an error popup cut
 // short says nothing about the printer, so it is dropped and its indicator goes.
-std::function<void(int)> unlessCutShort(std::function<void(int)> done);
-std::function<void(std::vector<int>)> unlessCutShort(std::function<void(std::vector<int>)> done);
+std::function<void(int)> unlessCutShort(const std::function<void(int)>& done);
+std::function<void(std::vector<int>)> unlessCutShort(
+    const std::function<void(std::vector<int>)>& done);
 
 }  // namespace app

@@ -132,7 +132,7 @@ bool BaseLayer::checkCompatibility() {
 
 void BaseLayer::needHeadAdjust(bool need) { mNeedHeadAdjust = need; }
 
-void BaseLayer::setHeadAdjust(std::function<void(int)> continuation) {
+void BaseLayer::setHeadAdjust(const std::function<void(int)>& continuation) {
   showIndicator(app::text("STRING_LAYER_BASE_INDICATOR_MSG"));
   printerCtrl()->CommandHeadAdjust(this, [this, continuation](int code) {
     hideIndicator();

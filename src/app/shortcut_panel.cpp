@@ -238,7 +238,7 @@ void ShortcutPanel::doShortcutOpen(int state) {
 
 // --- the functions ---
 
-void ShortcutPanel::confirm(const char* message, std::function<void()> act) {
+void ShortcutPanel::confirm(const char* message, const std::function<void()>& act) {
   screen_.showPopup(
       app::text(message), &screen_, app::text("STRING_POPUP_LAYER_BASE_BTN4"), {},
       app::text("STRING_POPUP_LAYER_BASE_BTN1"),

@@ -49,7 +49,7 @@ class ShortcutPanel {
   engine::Node* backLayer() const;
   float travel() const;
   // A two-button confirmation whose second button runs `act`.
-  void confirm(const char* message, std::function<void()> act);
+  void confirm(const char* message, const std::function<void()>& act);
 
   BaseLayer& screen_;
 };

@@ -449,7 +449,7 @@ void StatusLayer::onInkRecover() {
   if (!inkErrorShown) return;
   showIndicator(app::text("STRING_STATUS_INDICATOR_MSG"));
   engine::Weak<StatusLayer> self(this);
-  printerCtrl()->CommandReGetInkRemain(this, [self](std::vector<int> levels) {
+  printerCtrl()->CommandReGetInkRemain(this, [self](const std::vector<int>& levels) {
     log("CommandReGetInkRemain Callback()");
     hideIndicator();
     if (!self || levels.size() != 8) return;

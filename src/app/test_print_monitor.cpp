@@ -34,7 +34,7 @@ bool stopsMonitor(int state) {
 std::string text(const char* key) { return app::text(key); }
 }  // namespace
 
-BaseLayer::Callback TestPrintMonitor::guard(std::function<void(TestPrintMonitor&)> fn) {
+BaseLayer::Callback TestPrintMonitor::guard(const std::function<void(TestPrintMonitor&)>& fn) {
   engine::Weak<BaseLayer> screen(&screen_);
   return [screen, fn](engine::Object*) {
     if (screen) fn(screen->testPrintMonitor());

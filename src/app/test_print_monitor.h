@@ -36,7 +36,7 @@ class TestPrintMonitor {
   void powerOff();
   // A popup button's call-back that runs `fn` only while the screen exists; a popup may stay on
   // a parent that outlives its screen.
-  std::function<void(engine::Object*)> guard(std::function<void(TestPrintMonitor&)> fn);
+  std::function<void(engine::Object*)> guard(const std::function<void(TestPrintMonitor&)>& fn);
 
   BaseLayer& screen_;
 };

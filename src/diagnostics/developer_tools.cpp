@@ -26,7 +26,7 @@ engine::Ref<TestPlugin>& driver() {
 bool gOpen = false;
 
 // Runs `fn` at the first frame at which `ready` holds, while the tool is open.
-void when(std::function<bool()> ready, std::function<void()> fn) {
+void when(const std::function<bool()>& ready, const std::function<void()>& fn) {
   engine::Stage::get().post([ready, fn] {
     if (!gOpen) return;
     if (ready()) return fn();

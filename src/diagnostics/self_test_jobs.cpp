@@ -33,7 +33,7 @@ void SettingsBTTestLayer::AutoTest_StartPrint() {
   doAutoTestPrint([this](int code) { checkPrint(code); });
 }
 
-void SettingsBTTestLayer::doAutoTestPrint(Check done) {
+void SettingsBTTestLayer::doAutoTestPrint(const Check& done) {
   startStep(formatLine("[Print] index(%zu)", stepIndex));
   printOperations[stepIndex](this, guard([this, done](int code) {
                                code = settle(code);
@@ -45,7 +45,7 @@ void SettingsBTTestLayer::doAutoTestPrint(Check done) {
                              }));
 }
 
-void SettingsBTTestLayer::doAutoTestPrintLoop(Check done) {
+void SettingsBTTestLayer::doAutoTestPrintLoop(const Check& done) {
   printerCtrl->CommandFunctionTestPrintState(
       this, guard([this, done](int state) {
         state = settle(state);
@@ -65,7 +65,7 @@ void SettingsBTTestLayer::doAutoTestPrintLoop(Check done) {
       }));
 }
 
-void SettingsBTTestLayer::doAutoTestPrintFinish(Check done) {
+void SettingsBTTestLayer::doAutoTestPrintFinish(const Check& done) {
   printerCtrl->CommandFunctionTestPrintFinish(
       this, guard([this, done](int code) { done(settle(code)); }));
 }
@@ -132,7 +132,7 @@ void SettingsBTTestLayer::AutoTest_StartPreset() {
 
 // The preset operations move by steps from the current preset, so each step reads the current
 // preset first; the preset saved must then be the current one.
-void SettingsBTTestLayer::doAutoTestPreset(int preset, Check done) {
+void SettingsBTTestLayer::doAutoTestPreset(int preset, const Check& done) {
   startStep("[Preset]");
   auto end = [done](int code) {
     hideIndicator();
@@ -186,7 +186,7 @@ void SettingsBTTestLayer::AutoTest_StartStatus() {
   doAutoTestStatus(sheetLengths[stepIndex], [this](int code) { checkStatus(code); });
 }
 
-void SettingsBTTestLayer::doAutoTestStatus(int length, Check done) {
+void SettingsBTTestLayer::doAutoTestStatus(int length, const Check& done) {
   startStep(formatLine("[Status] index(%zu)", stepIndex));
   printerCtrl->CommandSettingSetSheetRemainSetLength(
       this, guard([this, length, done](int code) {
@@ -204,7 +204,7 @@ void SettingsBTTestLayer::doAutoTestStatus(int length, Check done) {
       length);
 }
 
-void SettingsBTTestLayer::doAutoTestStatus2(Check done) {
+void SettingsBTTestLayer::doAutoTestStatus2(const Check& done) {
   startStep("[Status2]");
   auto end = [done](int code) {
     hideIndicator();

@@ -28,7 +28,7 @@ void SettingsBTTestLayer::AutoTest_Start() {
   });
 }
 
-void SettingsBTTestLayer::doAutoTest(size_t row, int value, Check done) {
+void SettingsBTTestLayer::doAutoTest(size_t row, int value, const Check& done) {
   const diagnostics::TestBTConfig& r = intRows[row];
   startStep(formatLine("[%s] index(%zu)", r.name.c_str(), stepIndex));
   r.setOperation(this, guard([this, row, done](int code) {
@@ -56,7 +56,7 @@ void SettingsBTTestLayer::AutoTest_StartVector() {
     return repost(&SettingsBTTestLayer::AutoTest_StartVector);
   }
   std::vector<int> values = row.values[stepIndex];
-  doAutoTestVector(rowIndex, values, [this, values](std::vector<int> read) {
+  doAutoTestVector(rowIndex, values, [this, values](const std::vector<int>& read) {
     const diagnostics::TestBTConfigVector& r = vectorRows[rowIndex];
     int first = firstOf(read);
     if (isError(first))
@@ -68,7 +68,8 @@ void SettingsBTTestLayer::AutoTest_StartVector() {
   });
 }
 
-void SettingsBTTestLayer::doAutoTestVector(size_t row, std::vector<int> values, CheckVector done) {
+void SettingsBTTestLayer::doAutoTestVector(size_t row, std::vector<int> values,
+                                           const CheckVector& done) {
   const diagnostics::TestBTConfigVector& r = vectorRows[row];
   startStep(formatLine("[%s] index(%zu)", r.name.c_str(), stepIndex));
   r.setOperation(this, guard([this, row, done](int code) {
@@ -91,7 +92,7 @@ void SettingsBTTestLayer::doAutoTestVector(size_t row, std::vector<int> values, 
 void SettingsBTTestLayer::AutoTest_StartConfiguration() {
   if (stepIndex >= configurationList.size()) return finish();
   std::vector<int> entry = configurationList[stepIndex];
-  doAutoTestConfiguration(entry, [this, entry](std::vector<int> read) {
+  doAutoTestConfiguration(entry, [this, entry](const std::vector<int>& read) {
     int first = firstOf(read);
     if (isError(first)) return rowFailed("Configuration", true, first);
     if (read != entry) return rowFailed("Configuration", false, first);
@@ -101,7 +102,8 @@ void SettingsBTTestLayer::AutoTest_StartConfiguration() {
   });
 }
 
-void SettingsBTTestLayer::doAutoTestConfiguration(std::vector<int> values, CheckVector done) {
+void SettingsBTTestLayer::doAutoTestConfiguration(const std::vector<int>& values,
+                                                  const CheckVector& done) {
   startStep(formatLine("[Configuration] index(%zu)", stepIndex));
   // Each step is queued once the one before it has succeeded; the read-back ends the chain.
   auto failed = [this, done](int code) {
@@ -138,7 +140,7 @@ void SettingsBTTestLayer::doAutoTestConfiguration(std::vector<int> values, Check
 
 // The previous cycle's POWER key is released on a timer that outlasts the power-off itself; a
 // new hold sent before that release would be let go at once and switch nothing off.
-void SettingsBTTestLayer::whenKeysReleased(std::function<void()> fn) {
+void SettingsBTTestLayer::whenKeysReleased(const std::function<void()>& fn) {
   if (!printerCtrl->keys().holdingKey()) return fn();
   queue([this, fn] { whenKeysReleased(fn); });
 }

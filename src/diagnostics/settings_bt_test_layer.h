@@ -83,10 +83,10 @@ class SettingsBTTestLayer : public ScreenLayer {
   void AutoTest_Start();
   void AutoTest_StartVector();
   void AutoTest_StartConfiguration();
-  void doAutoTest(size_t row, int value, Check done);
-  void doAutoTestVector(size_t row, std::vector<int> values, CheckVector done);
-  void doAutoTestConfiguration(std::vector<int> values, CheckVector done);
-  void whenKeysReleased(std::function<void()> fn);
+  void doAutoTest(size_t row, int value, const Check& done);
+  void doAutoTestVector(size_t row, std::vector<int> values, const CheckVector& done);
+  void doAutoTestConfiguration(const std::vector<int>& values, const CheckVector& done);
+  void whenKeysReleased(const std::function<void()>& fn);
 
   // --- runs (self_test_jobs.cpp) ---
   void AutoTest_StartFactoryDefault();
@@ -95,12 +95,12 @@ class SettingsBTTestLayer : public ScreenLayer {
   void AutoTest_StartPower();
   void AutoTest_StartPreset();
   void AutoTest_StartStatus();
-  void doAutoTestPrint(Check done);
-  void doAutoTestPrintLoop(Check done);
-  void doAutoTestPrintFinish(Check done);
-  void doAutoTestPreset(int preset, Check done);
-  void doAutoTestStatus(int length, Check done);
-  void doAutoTestStatus2(Check done);
+  void doAutoTestPrint(const Check& done);
+  void doAutoTestPrintLoop(const Check& done);
+  void doAutoTestPrintFinish(const Check& done);
+  void doAutoTestPreset(int preset, const Check& done);
+  void doAutoTestStatus(int length, const Check& done);
+  void doAutoTestStatus2(const Check& done);
   void checkPrint(int code);
   void checkCleaning(int code);
   void checkPreset(int code);

@@ -166,7 +166,7 @@ void TestPartsScene::onClick3() {
   engine::Weak<TestPartsScene> self(this);
   auto* picker =
       PickerLayer::createString(this, true, diagnostics::visibleSize(), 3, lines("Line", 10),
-                                [self](engine::Node*, int, std::string) {
+                                [self](engine::Node*, int, const std::string&) {
                                   if (self)
                                     if (engine::Node* p = self->getChildByTag(kStringPickerTag))
                                       p->removeFromParent();

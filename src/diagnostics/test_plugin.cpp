@@ -136,7 +136,7 @@ void TestPlugin::joinWorker() {
   if (testThread.joinable()) testThread.join();
 }
 
-void TestPlugin::inThreadStartTest(std::shared_ptr<Shared> shared) {
+void TestPlugin::inThreadStartTest(const std::shared_ptr<Shared>& shared) {
   engine::logf(engine::LogLevel::Info, kTag, "##### Start Test Sequence #####");
   while (shared->testing) {
     ready = false;

@@ -93,7 +93,7 @@ class TestPlugin : public engine::Node {
  private:
   struct Shared;
   TestPlugin();
-  static void inThreadStartTest(std::shared_ptr<Shared> shared);
+  static void inThreadStartTest(const std::shared_ptr<Shared>& shared);
   // Runs `steps` one after another on the running scene.
   static void runOnScene(const std::vector<engine::Action*>& steps);
   void joinWorker();

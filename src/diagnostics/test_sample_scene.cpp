@@ -87,7 +87,7 @@ TestSampleScene::StatusArea* TestSampleScene::status() const {
   return dynamic_cast<StatusArea*>(getChildByTag(kStatusTag));
 }
 
-void TestSampleScene::after(float seconds, std::function<void()> fn) {
+void TestSampleScene::after(float seconds, const std::function<void()>& fn) {
   engine::Weak<TestSampleScene> self(this);
   run(engine::actions::sequence({engine::actions::delay(seconds), engine::actions::call([self, fn] {
                                    if (self) engine::Stage::get().post(self.get(), fn);

@@ -51,6 +51,6 @@ class TestSampleScene : public engine::Layer {
 
  private:
   // `fn` on the engine thread `seconds` from now, while the scene is on stage.
-  void after(float seconds, std::function<void()> fn);
+  void after(float seconds, const std::function<void()>& fn);
   StatusArea* status() const;
 };

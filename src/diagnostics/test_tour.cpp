@@ -46,7 +46,7 @@ std::vector<TestPlugin::Step> TestPlugin::createTestSequence() {
   engine::Weak<TestPlugin> self(this);
   const bool phone = !tablet();
   std::vector<Step> steps;
-  auto page = [&](std::function<void(TestPlugin&)> move) {
+  auto page = [&](const std::function<void(TestPlugin&)>& move) {
     steps.push_back([self, move] {
       if (self) move(*self.get());
       ready = true;

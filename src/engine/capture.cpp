@@ -36,7 +36,7 @@ void finish(const std::shared_ptr<Request>& r, bool ok) {
 }
 
 // Fails the request once enough frames have passed without a picture.
-void watch(std::shared_ptr<Request> r) {
+void watch(const std::shared_ptr<Request>& r) {
   Stage::get().post([r] {
     if (r->finished) return;
     if (Stage::get().frameCount() >= r->startFrame + kCaptureFrames) return finish(r, false);

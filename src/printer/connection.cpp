@@ -130,7 +130,8 @@ void Connection::onStatus(int status) {
   }
 }
 
-void Connection::CommandSearchWithCallback(engine::Node* node, std::function<void(int)> done) {
+void Connection::CommandSearchWithCallback(engine::Node* node,
+                                           const std::function<void(int)>& done) {
   searchRetries = kScans;
   std::weak_ptr<bool> alive = alive_;
   engine::WeakHandle owner(node);
@@ -159,8 +160,9 @@ void Connection::CommandSearchWithCallback(engine::Node* node, std::function<voi
   link_.search();
 }
 
-void Connection::CommandReConnectWithCallback(engine::Node* node, std::function<void(int)> done,
-                                              std::function<void()> onStatus) {
+void Connection::CommandReConnectWithCallback(engine::Node* node,
+                                              const std::function<void(int)>& done,
+                                              const std::function<void()>& onStatus) {
   std::weak_ptr<bool> alive = alive_;
   engine::WeakHandle owner(node);
   RegisterCallbackEvent(

@@ -39,11 +39,11 @@ class Connection {
   void RemoveCallbackEvent(engine::Node* node);
 
   // `done(0)` when the remembered printer is found, -20000 after three scans without it.
-  void CommandSearchWithCallback(engine::Node* node, std::function<void(int)> done);
+  void CommandSearchWithCallback(engine::Node* node, const std::function<void(int)>& done);
   // `done(0)` when the next status is "connected", -20000 for any other status or when the link
   // refuses at once. `onStatus` runs before `done`.
-  void CommandReConnectWithCallback(engine::Node* node, std::function<void(int)> done,
-                                    std::function<void()> onStatus);
+  void CommandReConnectWithCallback(engine::Node* node, const std::function<void(int)>& done,
+                                    const std::function<void()>& onStatus);
 
   // A link status code, on the engine thread.
   void onStatus(int status);

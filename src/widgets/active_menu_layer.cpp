@@ -92,7 +92,7 @@ void ActiveMenuLayer::moveLaterRows(int row, float by, float seconds) {
 }
 
 void ActiveMenuLayer::openSubList(int row, float speed,
-                                  std::function<void(ActiveMenuLayer*)> done) {
+                                  const std::function<void(ActiveMenuLayer*)>& done) {
   engine::Node* list = subList(row);
   if (!list || row < 0 || row >= static_cast<int>(rows_.size())) return;
   float length = list->size().height;
@@ -109,7 +109,7 @@ void ActiveMenuLayer::openSubList(int row, float speed,
 }
 
 void ActiveMenuLayer::closeSubList(int row, float speed,
-                                   std::function<void(ActiveMenuLayer*)> done) {
+                                   const std::function<void(ActiveMenuLayer*)>& done) {
   engine::Node* list = subList(row);
   if (!list || row < 0 || row >= static_cast<int>(rows_.size())) return;
   float length = list->size().height;

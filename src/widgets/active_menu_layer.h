@@ -42,8 +42,8 @@ class ActiveMenuLayer : public engine::ColorLayer {
                                  const std::vector<_st_activemenu_list>& rows, bool showArrow);
 
   void onClickMain(engine::Object* sender);
-  void openSubList(int row, float speed, std::function<void(ActiveMenuLayer*)> done);
-  void closeSubList(int row, float speed, std::function<void(ActiveMenuLayer*)> done);
+  void openSubList(int row, float speed, const std::function<void(ActiveMenuLayer*)>& done);
+  void closeSubList(int row, float speed, const std::function<void(ActiveMenuLayer*)>& done);
   void setScrollArea();
   void showButtonArrowByIndex(int row);
   void hideButtonArrow();

@@ -82,13 +82,14 @@ void PageLayer::openPicker(int index) {
   engine::Node* picker = nullptr;
   switch (item.type) {
     case kPickerString:
-      picker = PickerLayer::createString(this, tabletPage_, visible, s.selected, item.texts,
-                                         [self, index](engine::Node* p, int chosen, std::string) {
-                                           engine::Ref<engine::Node> keep(p);
-                                           if (PageLayer* page = self.get())
-                                             page->picked(index, chosen, 0);
-                                           p->removeFromParent();
-                                         });
+      picker =
+          PickerLayer::createString(this, tabletPage_, visible, s.selected, item.texts,
+                                    [self, index](engine::Node* p, int chosen, const std::string&) {
+                                      engine::Ref<engine::Node> keep(p);
+                                      if (PageLayer* page = self.get())
+                                        page->picked(index, chosen, 0);
+                                      p->removeFromParent();
+                                    });
       break;
     case kPickerNumber:
       picker = PickerLayer::createNumber(

@@ -43,7 +43,7 @@ bool PopupPlugin::init() {
   return true;
 }
 
-PopupPlugin* PopupPlugin::build(Style style) {
+PopupPlugin* PopupPlugin::build(const Style& style) {
   auto* popup = new PopupPlugin;
   if (!popup->init()) {
     popup->release();

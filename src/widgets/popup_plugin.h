@@ -73,7 +73,7 @@ class PopupPlugin : public engine::ColorLayer {
   };
   PopupPlugin();
   bool init() override;
-  static PopupPlugin* build(Style style);
+  static PopupPlugin* build(const Style& style);
   void setStyle(const Style& style);
   engine::Node* setBGLayout(engine::Size size);
   void setEditBox(engine::Node* dialog, float offset, const std::string& text);

@@ -11,8 +11,9 @@ constexpr float kCheckInset = 48;
 constexpr float kRow = kit::kRowHeight;
 }  // namespace
 
-RadioButton* RadioButton::create(engine::Node* owner, int width, std::vector<std::string> labels,
-                                 int selected, std::function<void(int)> done, bool disabled) {
+RadioButton* RadioButton::create(engine::Node* owner, int width,
+                                 const std::vector<std::string>& labels, int selected,
+                                 std::function<void(int)> done, bool disabled) {
   auto* list = new RadioButton;
   if (!list->init()) {
     list->release();

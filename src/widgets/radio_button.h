@@ -18,7 +18,7 @@ class RadioButton : public engine::ColorLayer {
   static constexpr int kMenuTag = 1000;    // + option
   static constexpr int kToggleTag = 2000;  // + option
 
-  static RadioButton* create(engine::Node* owner, int width, std::vector<std::string> labels,
+  static RadioButton* create(engine::Node* owner, int width, const std::vector<std::string>& labels,
                              int selected, std::function<void(int)> done, bool disabled);
   // Checks option `index` and clears the others without telling the call-back; an index that is
   // no option leaves every option clear.

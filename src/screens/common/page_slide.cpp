@@ -17,7 +17,7 @@ void PageSlide::show(engine::Node* page) {
   shownTag_ = page->tag();
 }
 
-void PageSlide::slideIn(engine::Node* page, bool fromLeft, std::function<void()> arrived) {
+void PageSlide::slideIn(engine::Node* page, bool fromLeft, const std::function<void()>& arrived) {
   if (page->tag() == shownTag_) return;
   namespace a = engine::actions;
   float width = size().width;

@@ -20,7 +20,7 @@ class PageSlide : public engine::Layer {
   // Puts `page` in at once, with no slide.
   void show(engine::Node* page);
   // Slides `page` in; `arrived` runs when it is in place (and not when the slide was refused).
-  void slideIn(engine::Node* page, bool fromLeft, std::function<void()> arrived = {});
+  void slideIn(engine::Node* page, bool fromLeft, const std::function<void()>& arrived = {});
   int shownTag() const { return shownTag_; }
   engine::Node* shown() const;
 

@@ -172,7 +172,7 @@ ValueScreen::Control ValueScreen::decimalPicker(Value<std::vector<int>>& value, 
 }
 
 ValueScreen::Control ValueScreen::choicePicker(Value<int>& value, std::vector<std::string> labels,
-                                               Rows rows) {
+                                               const Rows& rows) {
   int selected = rows.rowOf(value.edited);
   return {PageLayer::PICKER_STRING(std::move(labels), selected, [&value, rows](Result r) {
     auto row = static_cast<size_t>(r.value);
@@ -180,8 +180,9 @@ ValueScreen::Control ValueScreen::choicePicker(Value<int>& value, std::vector<st
   })};
 }
 
-ValueScreen::Control ValueScreen::radio(Value<int>& value, std::vector<std::string> labelKeys,
-                                        Rows rows, std::function<void()> chosen, bool plainLabels) {
+ValueScreen::Control ValueScreen::radio(Value<int>& value,
+                                        const std::vector<std::string>& labelKeys, const Rows& rows,
+                                        const std::function<void()>& chosen, bool plainLabels) {
   std::vector<std::string> labels;
   labels.reserve(labelKeys.size());
   for (const auto& k : labelKeys) labels.push_back(plainLabels ? k : app::text(k.c_str()));
@@ -204,7 +205,7 @@ ValueScreen::Control ValueScreen::paragraph(const std::string& textKey) {
   return {helpText(textKey)};
 }
 
-ValueScreen::Control ValueScreen::button(const char* caption, std::function<void()> tapped,
+ValueScreen::Control ValueScreen::button(const char* caption, const std::function<void()>& tapped,
                                          engine::Size size) {
   return {PageLayer::BUTTON(app::localizedPicture(caption), size,
                             guard([tapped](Result) { tapped(); }))};
@@ -218,7 +219,7 @@ ValueScreen::Control ValueScreen::saveButton(ScreenValue& only) {
   return button("txt_save.png", [this, &only] { onSet(&only); });
 }
 
-ValueScreen::Control ValueScreen::testPrintButton(TestPrint print, const char* caption,
+ValueScreen::Control ValueScreen::testPrintButton(const TestPrint& print, const char* caption,
                                                   engine::Size size) {
   return button(
       caption, [this, print] { TestPrintFlow::run(*this, print); }, size);

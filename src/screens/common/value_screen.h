@@ -113,10 +113,10 @@ class ValueScreen : public ScreenLayer {
   // A picker of one element of a list value.
   Control decimalPicker(Value<std::vector<int>>& value, size_t element, Range range, int digits,
                         const std::string& unit);
-  Control choicePicker(Value<int>& value, std::vector<std::string> labels, Rows rows);
+  Control choicePicker(Value<int>& value, std::vector<std::string> labels, const Rows& rows);
   // `chosen` runs after each choice. Labels are keys, or plain texts with `plainLabels`.
-  Control radio(Value<int>& value, std::vector<std::string> labelKeys, Rows rows,
-                std::function<void()> chosen = {}, bool plainLabels = false);
+  Control radio(Value<int>& value, const std::vector<std::string>& labelKeys, const Rows& rows,
+                const std::function<void()>& chosen = {}, bool plainLabels = false);
   // A label (56, black) above a control.
   static Control labeled(const std::string& labelKey, Control control);
   // A paragraph of the page (52, grey).
@@ -124,9 +124,9 @@ class ValueScreen : public ScreenLayer {
   Control saveButton();
   // A save button for one value alone.
   Control saveButton(ScreenValue& only);
-  Control testPrintButton(TestPrint print, const char* caption = "txt_testprintbtn.png",
+  Control testPrintButton(const TestPrint& print, const char* caption = "txt_testprintbtn.png",
                           engine::Size size = kButtonSize);
-  Control button(const char* caption, std::function<void()> tapped,
+  Control button(const char* caption, const std::function<void()>& tapped,
                  engine::Size size = kButtonSize);
 
   // A help body item: a paragraph (52, grey) or a heading (56, black).

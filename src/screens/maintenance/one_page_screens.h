@@ -89,7 +89,7 @@ class TestPrintLayer : public OnePageLayer {
   void getTestPrintPos();
   void getSetupMode();
   void onStartTestPrint();
-  void setTestPrintPos(int position, std::function<void()> then);
+  void setTestPrintPos(int position, const std::function<void()>& then);
   void startTestPrint();
   void finishTestPrint() {}
 

@@ -107,7 +107,7 @@ void TestPrintLayer::onStartTestPrint() {
       -1, true);
 }
 
-void TestPrintLayer::setTestPrintPos(int position, std::function<void()> then) {
+void TestPrintLayer::setTestPrintPos(int position, const std::function<void()>& then) {
   engine::Weak<TestPrintLayer> self(this);
   printerCtrl()->CommandSettingSetTestPrintPos(
       this,

@@ -1,15 +1,18 @@
 #include "screens/media/cutter_adj_layer.h"
 
+#include <utility>
+
 CutterAdjLayer* CutterAdjLayer::create(engine::Layer* parent, bool tabletPage, engine::Size size,
                                        OnPageReady onPageReady) {
   return make<CutterAdjLayer>(parent, tabletPage, size, std::move(onPageReady));
 }
 
 ValueScreen::PageItems CutterAdjLayer::controls() {
-  TestPrint cut{.popupStem = keys().stem,
-                .indicatorKey = key("_INDICATOR_MSG"),
-                .start = [this](engine::Node*, PrinterCtrlPlugin::Done done) { testCut(done); },
-                .followPrint = false};
+  TestPrint cut{
+      .popupStem = keys().stem,
+      .indicatorKey = key("_INDICATOR_MSG"),
+      .start = [this](engine::Node*, PrinterCtrlPlugin::Done done) { testCut(std::move(done)); },
+      .followPrint = false};
   Range speeds{.min = 1, .max = 30, .step = 1};
   return {testPrintButton(cut, "txt_testcutbtn.png"),
           labeled("STRING_CUTTER_BLADE_FORCE",
@@ -21,7 +24,7 @@ ValueScreen::PageItems CutterAdjLayer::controls() {
           saveButton()};
 }
 
-void CutterAdjLayer::testCut(PrinterCtrlPlugin::Done done) {
+void CutterAdjLayer::testCut(const PrinterCtrlPlugin::Done& done) {
   // Each step ends the chain on a failure or on an answer that cut it short.
   auto failed = [](int code) { return printer::isError(code) || cutShort(); };
   PrinterCtrlPlugin* ctl = printerCtrl();

@@ -26,5 +26,5 @@ class CutterAdjLayer : public ValueScreen {
       : ValueScreen(Family::kMedia, {"CUTTER_BLADE", "STRING_CUTTER_BLADE_ADJUSTMENT"}) {}
   PageItems controls() override;
   // Test cut, head adjust and, in the pager, base point; `done` gets the first failure or 0.
-  void testCut(PrinterCtrlPlugin::Done done);
+  void testCut(const PrinterCtrlPlugin::Done& done);
 };

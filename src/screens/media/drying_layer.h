@@ -3,6 +3,8 @@
 // Thread: engine thread only.
 #pragma once
 
+#include <utility>
+
 #include "screens/common/value_screen.h"
 
 class DryingLayer : public ValueScreen {
@@ -17,7 +19,7 @@ class DryingLayer : public ValueScreen {
   DryingLayer(const char* stem = "DRYING_TIME",
               Value<int>::Read read = &PrinterCtrlPlugin::CommandMediaSetupGetDryingTime,
               Value<int>::Write write = &PrinterCtrlPlugin::CommandMediaSetupSetDryingTime)
-      : ValueScreen(Family::kMedia, {stem}), time(this, read, write) {}
+      : ValueScreen(Family::kMedia, {stem}), time(this, std::move(read), std::move(write)) {}
   PageItems controls() override;
 };
 
