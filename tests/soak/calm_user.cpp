@@ -205,18 +205,35 @@ std::string CalmUser::openSleep() {
   if (!bringIntoView(row)) return "the sleep setting is not on the main menu";
   app_.h.advance(1);  // the list at rest
   if (!bringIntoView(row)) return "the sleep setting is not on the main menu";
+  // On a tablet the page of an earlier read may still stand beside the menu, and the new one
+  // slides in over it: only a screen made by this tap counts.
+  std::vector<engine::Weak<SettingsSleepSettingLayer>> earlier;
+  for (SettingsSleepSettingLayer* s :
+       shown<SettingsSleepSettingLayer>(app_.h.stage().runningScene()))
+    earlier.emplace_back(s);
+  auto isEarlier = [&](SettingsSleepSettingLayer* s) {
+    for (const auto& e : earlier)
+      if (e.get() == s) return true;
+    return false;
+  };
   app_.h.tap(centre(menuLabel(app_, row)));
   // The screen is looked up afresh each time: it may go while the user waits.
   auto sleepScreen = [&]() -> SettingsSleepSettingLayer* {
+    if (app_.h.stage().inTransition() || app_.indicatorShown()) return nullptr;
     // On a tablet the settings page may hold the setting's page inside it.
-    auto found = shown<SettingsSleepSettingLayer>(app_.h.stage().runningScene());
-    SettingsSleepSettingLayer* s = found.empty() ? nullptr : found.front();
-    return s && s->page() && !app_.h.stage().inTransition() && !app_.indicatorShown() ? s : nullptr;
+    for (SettingsSleepSettingLayer* s :
+         shown<SettingsSleepSettingLayer>(app_.h.stage().runningScene()))
+      if (s->page() && !isEarlier(s)) return s;
+    return nullptr;
   };
   auto popup = [&] { return !shown<PopupPlugin>(app_.h.stage().runningScene()).empty(); };
   app_.h.runUntil([&] { return sleepScreen() || popup(); }, kOpenSeconds);
   app_.h.advance(0.5);
   SettingsSleepSettingLayer* screen = sleepScreen();
+  // A tap on the page already shown may leave it as it is.
+  if (auto now = shown<SettingsSleepSettingLayer>(app_.h.stage().runningScene());
+      !screen && now.size() == 1 && isEarlier(now.front()) && now.front()->page())
+    screen = now.front();
   if (!screen)
     return popup() ? "the sleep setting did not open (a popup)" : "the sleep setting did not open";
   int stored = app_.h.printer().value(kSleepPath);
