@@ -27,6 +27,7 @@
 #include "calm_user.h"
 #include "printer_faults.h"
 #include "random_user.h"
+#include "save_action.h"
 #include "save_watch.h"
 #include "stored_names.h"
 
@@ -91,6 +92,8 @@ constexpr double kLongestBackground = 40;
 constexpr double kHomeSeconds = 300;
 constexpr size_t kRecentActions = 12;
 constexpr size_t kLogLines = 20;
+// The directed saves draw from a generator of their own, apart from the random user's.
+constexpr uint64_t kPickStream = 0x5A7E5A7E5A7E5A7Eull;
 
 harness::Options optionsFor(int run, std::mt19937_64& rng) {
   std::uniform_real_distribution<double> unit(0, 1);
@@ -120,6 +123,7 @@ class AppRun {
         user_(app_, rng_),
         calm_(app_, rng_),
         saves_(app_),
+        picks_(app_, saves_, runSeed(gPlan.seed, static_cast<uint64_t>(number)) ^ kPickStream),
         simulated_(simulated) {}
 
   ~AppRun() { simulated_ += app_.h.now(); }
@@ -161,8 +165,10 @@ class AppRun {
         app_.app->enteredBackground();
         continue;
       }
-      note(user_.act());
-      if (std::string m = saves_.look(); !m.empty()) return fail(e, m);
+      std::string m;
+      note(picks_.due() ? picks_.act(m) : user_.act());
+      if (m.empty()) m = saves_.look();
+      if (!m.empty()) return fail(e, m);
     }
     if (backUntil >= 0) foreground(backUntil);
     note("the faults stop");
@@ -252,6 +258,7 @@ class AppRun {
   RandomUser user_;
   CalmUser calm_;
   SaveWatch saves_;
+  SaveAction picks_;
   StoredNames names_;
   std::deque<std::string> recent_;
   double& simulated_;
