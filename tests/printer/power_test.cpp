@@ -87,6 +87,29 @@ TEST(Power, OffOnAndBackWithTheBannerLanguage) {
   EXPECT_TRUE(rig.popups.empty()) << "the blank panel of a printer starting is no error";
 }
 
+// A power-off's hold ends by itself: the release leaves when the hold's time is up, whether or
+// not the printer has dropped the link by then, so nothing is left pressed for the next link.
+TEST(Power, APowerOffLetsGoOfPowerWhenItsHoldIsUp) {
+  Rig rig(kindConfig("ZQ-910", sim::Language::English, true, false, false, true));
+  ASSERT_TRUE(rig.initialize());
+  C& c = *rig.ctl;
+  const size_t from = rig.h.java().sent.size();
+  c.CommandFunctionPowerOff(rig.screen.get(), [](int) {});
+  rig.h.advance(0.5);
+  EXPECT_EQ(rig.printer().heldKey(), printer::kKeyPower);
+  EXPECT_TRUE(c.keys().holdingKey());
+  rig.h.advance(1.5);
+  EXPECT_EQ(rig.printer().heldKey(), 0);
+  EXPECT_FALSE(c.keys().holdingKey());
+  const auto& sent = rig.h.java().sent;
+  std::vector<std::vector<uint8_t>> keys;
+  for (size_t i = from; i < sent.size(); ++i)
+    if (sent[i].size() == 7) keys.emplace_back(sent[i].begin(), sent[i].begin() + 6);
+  ASSERT_EQ(keys.size(), 2u);
+  EXPECT_EQ(keys[0], (std::vector<uint8_t>{0, 0, 0, 0, printer::kKeyPower, 0}));
+  EXPECT_EQ(keys[1], std::vector<uint8_t>(6, 0));
+}
+
 TEST(Power, ABadConfigurationIsRefusedWithNothingSent) {
   Rig rig;
   ASSERT_TRUE(rig.initialize());
