@@ -1,5 +1,6 @@
 #include "calm_user.h"
 
+#include <algorithm>
 #include <map>
 
 #include "app/start_scene.h"
@@ -39,6 +40,17 @@ std::vector<T*> shown(engine::Node* root) {
   for (engine::Node* n : nodes)
     if (auto* t = dynamic_cast<T*>(n)) out.push_back(t);
   return out;
+}
+
+// Whether `a` is drawn after (in front of) `b`; neither holds the other. Children are kept in
+// drawing order, so the later of two in a walk of the tree is the one in front.
+bool drawnAfter(engine::Node* root, engine::Node* a, engine::Node* b) {
+  std::vector<engine::Node*> nodes;
+  visibleNodes(root, nodes);
+  auto at = [&](engine::Node* n) {
+    return std::find(nodes.begin(), nodes.end(), n) - nodes.begin();
+  };
+  return at(a) > at(b);
 }
 
 std::vector<engine::MenuItem*> enabledItems(engine::Node* root) {
@@ -85,17 +97,21 @@ std::string CalmUser::stepHome() {
     stage.keyboard().pressed(engine::Keyboard::Key::Enter);
     return "enter";
   }
-  if (auto popups = shown<PopupPlugin>(scene); !popups.empty()) {
+  // Whichever of a popup and a picker is drawn in front is answered first: an error popup can
+  // come up behind an open picker, whose frame takes every touch until it is closed.
+  auto popups = shown<PopupPlugin>(scene);
+  auto pickers = shown<PickerFrame>(scene);
+  if (!pickers.empty() && (popups.empty() || drawnAfter(scene, pickers.back(), popups.back()))) {
+    engine::Sprite* drum = pickers.back()->drum();
+    app_.h.tap(drum->toWorld({drum->size().width - 60, 792}));
+    return "picker";
+  }
+  if (!popups.empty()) {
     // The front popup's buttons; any answer will do.
     std::vector<engine::MenuItem*> buttons = enabledItems(popups.back());
     if (buttons.empty()) return "wait (popup without buttons)";
     tapIfShown(buttons[std::uniform_int_distribution<size_t>(0, buttons.size() - 1)(rng_)]);
     return "popup";
-  }
-  if (auto pickers = shown<PickerFrame>(scene); !pickers.empty()) {
-    engine::Sprite* drum = pickers.back()->drum();
-    app_.h.tap(drum->toWorld({drum->size().width - 60, 792}));
-    return "picker";
   }
   if (auto starts = shown<StartScene>(scene); !starts.empty()) {
     // The first printer listed (under its nickname, whatever that now is).
