@@ -4,6 +4,7 @@
 #include "app/tablet_scene.h"
 #include "app/top_scene.h"
 #include "app_fixture.h"
+#include "engine/stage.h"
 
 namespace apptest {
 namespace {
@@ -46,6 +47,22 @@ TEST_P(Link, ATimeoutDuringTheRecoveryStartsNoSecondOne) {
   for (auto& c : a.screen()->popupLayer()->children())
     popups += dynamic_cast<PopupPlugin*>(c.get()) != nullptr;
   EXPECT_EQ(popups, 1);
+}
+
+TEST_P(Link, LeavingTheScreenDuringTheRecoveryLeavesNoIndicator) {
+  a.h.printer().setSilent(true);
+  a.h.printer().dropLink();
+  ASSERT_TRUE(a.h.runUntil(
+      [&] {
+        return a.indicatorShown() &&
+               a.h.java().indicator.text == a.text("STRING_LAYER_BASE_INDICATOR_MSG2");
+      },
+      10));
+  // The indicator takes no touches, so the screen can go before the answer comes; a bare scene
+  // takes its place here, with no indicator of its own to hide this one by chance.
+  engine::Stage::get().replaceScene(engine::Scene::create());
+  a.h.printer().setSilent(false);
+  EXPECT_TRUE(a.h.runUntil([&] { return !a.indicatorShown(); }, 60));
 }
 
 TEST_P(Link, BackgroundDisconnectsAndTheReturnShowsTheList) {

@@ -7,6 +7,7 @@
 #include "app/tablet_scene.h"
 #include "app/top_scene.h"
 #include "app_fixture.h"
+#include "engine/stage.h"
 
 namespace apptest {
 namespace {
@@ -176,6 +177,25 @@ TEST(Gates, BackWithAHeadAdjustmentOwedRunsItFirstAndThenGoesBack) {
   EXPECT_TRUE(a.h.runUntil([&] { return a.indicatorShown(); }, 2)) << "the adjustment runs";
   ASSERT_TRUE(a.waitFor<TopScene>(60));
   EXPECT_FALSE(BaseLayer::mNeedHeadAdjust);
+}
+
+TEST(Gates, AHeadAdjustmentWhoseScreenGoesLeavesNoIndicator) {
+  App a(options(false));
+  ASSERT_TRUE(a.connect());
+  ASSERT_TRUE(a.tapKey("STRING_STATUS"));
+  ASSERT_TRUE(a.waitFor<StatusLayer>(20));
+  ASSERT_TRUE(a.quiet());
+  BaseLayer::needHeadAdjust(true);
+  a.h.printer().setSilent(true);
+  engine::Node* header = a.screen()->getChildByTag(BaseLayer::kHeaderTag);
+  a.tapNode(header->getChildByTag(BaseLayer::kHeaderLeftMenuTag)->children().front().get());
+  ASSERT_TRUE(a.h.runUntil([&] { return a.indicatorShown(); }, 2));
+  // The indicator takes no touches, so the screen can go before the answer comes; a bare scene
+  // takes its place here, with no indicator of its own to hide this one by chance.
+  engine::Stage::get().replaceScene(engine::Scene::create());
+  a.h.printer().setSilent(false);
+  EXPECT_TRUE(a.h.runUntil([&] { return !a.indicatorShown(); }, 30));
+  BaseLayer::needHeadAdjust(false);
 }
 
 TEST(Gates, TheLockRefusesTheBackButtonWithItsPopup) {
