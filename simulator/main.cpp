@@ -17,9 +17,7 @@ namespace {
 
 constexpr std::chrono::milliseconds kPollPeriod{20};
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
   sim::Config config;
   int port = 0;
   std::string language = "en";
@@ -74,4 +72,17 @@ int main(int argc, char** argv) {
     }
   });
   while (true) server.poll(kPollPeriod);
+}
+
+}  // namespace
+
+// Whatever escapes (out of memory, a failing stream) ends the program with its reason, not a bare
+// abort.
+int main(int argc, char** argv) {
+  try {
+    return run(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "pocketdeck-printer: %s\n", e.what());
+    return 1;
+  }
 }

@@ -148,12 +148,15 @@ void GlesRenderer::submit(const DrawList& list, const Viewport& vp) {
   glEnableVertexAttribArray(kPos);
   glEnableVertexAttribArray(kUv);
   glEnableVertexAttribArray(kColor);
+  // GL takes the offsets into the bound buffer as pointers.
+  // NOLINTBEGIN(performance-no-int-to-ptr)
   glVertexAttribPointer(kPos, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                         reinterpret_cast<void*>(offsetof(Vertex, x)));
   glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                         reinterpret_cast<void*>(offsetof(Vertex, u)));
   glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                         reinterpret_cast<void*>(offsetof(Vertex, r)));
+  // NOLINTEND(performance-no-int-to-ptr)
 
   float ppp = vp.pixelsPerPoint();
   std::vector<bool> inverted;  // one entry per mask in force, innermost last

@@ -14,7 +14,7 @@ class GlesRenderer final : public Renderer {
  public:
   static std::unique_ptr<GlesRenderer> create();
   ~GlesRenderer() override;
-  void submit(const DrawList& list, const Viewport& viewport) override;
+  void submit(const DrawList& list, const Viewport& vp) override;
 
  private:
   GlesRenderer() = default;
