@@ -92,6 +92,10 @@ constexpr double kLongestBackground = 40;
 constexpr double kHomeSeconds = 300;
 constexpr size_t kRecentActions = 12;
 constexpr size_t kLogLines = 20;
+// An answer the user gave on the way home may hold a key for a set time (POWER to switch off,
+// PAUSE to cancel a print, 1.5 s); the main menu can be back before it lets go. A key counts as
+// left held only after that time and the slowest link delay have passed.
+constexpr double kTimedHoldGrace = 2;
 // The directed saves draw from a generator of their own, apart from the random user's.
 constexpr uint64_t kPickStream = 0x5A7E5A7E5A7E5A7Eull;
 
@@ -187,16 +191,23 @@ class AppRun {
     bool renamed = user_.takeSawNameEditor();
     if (std::string m = calm_.goHome(kHomeSeconds); !m.empty()) return fail(e, m);
     if (app_.app->getPageMoveLocked()) return fail(e, "the page lock is left on at the main menu");
-    if (uint16_t key = app_.h.printer().heldKey())
+    if (uint16_t key = keyLeftHeld())
       return fail(e, "key " + std::to_string(key) + " is left held at the printer");
     if (!checkNames(renamed, e)) return false;
     if (std::string m = calm_.readSetting(); !m.empty()) return fail(e, m);
     if (std::string m = calm_.goHome(kHomeSeconds); !m.empty())
       return fail(e, "after reading: " + m);
     if (app_.app->getPageMoveLocked()) return fail(e, "the page lock is left on after reading");
-    if (uint16_t key = app_.h.printer().heldKey())
+    if (uint16_t key = keyLeftHeld())
       return fail(e, "key " + std::to_string(key) + " is left held after reading");
     return true;
+  }
+
+  // A key still held at the printer once a timed hold would have ended; a run in which none is
+  // held loses no time to the wait, so its course stays as it was.
+  uint16_t keyLeftHeld() {
+    if (app_.h.printer().heldKey()) app_.h.advance(kTimedHoldGrace);
+    return app_.h.printer().heldKey();
   }
 
   bool checkNames(bool renamed, int e) {
