@@ -68,6 +68,19 @@ engine::Label* menuLabel(screentest::Screens& app, const std::string& text) {
   return nullptr;
 }
 
+// The header toggle of a screen whose shortcut panel is open, else null: while open, the
+// panel's back layer takes every touch on the screen until the toggle closes it.
+engine::MenuItem* openShortcutToggle(BaseLayer* screen) {
+  engine::Node* back = screen ? screen->getChildByTag(BaseLayer::kShortcutBackTag) : nullptr;
+  if (!back || !back->visible() || !back->onStage()) return nullptr;
+  engine::Node* header = screen->getChildByTag(BaseLayer::kHeaderTag);
+  engine::Node* right = header ? header->getChildByTag(BaseLayer::kHeaderRightMenuTag) : nullptr;
+  auto* toggle = right
+                     ? dynamic_cast<engine::MenuItem*>(right->getChildByTag(BaseLayer::kToggleTag))
+                     : nullptr;
+  return toggle && toggle->enabled() ? toggle : nullptr;
+}
+
 }  // namespace
 
 bool CalmUser::tapIfShown(engine::Node* node) {
@@ -82,6 +95,7 @@ bool CalmUser::atHome() {
   if (!scene || stage.inTransition() || app_.indicatorShown()) return false;
   if (!shown<PopupPlugin>(scene).empty() || !shown<PickerFrame>(scene).empty()) return false;
   BaseLayer* top = app_.top();
+  if (openShortcutToggle(top) || openShortcutToggle(app_.screen())) return false;
   bool tablet = app_.app->IsTabletUI();
   if (tablet) return dynamic_cast<TabletScene*>(top) != nullptr;
   return dynamic_cast<TopScene*>(top) != nullptr && app_.screen() == top;
@@ -135,6 +149,11 @@ std::string CalmUser::stepHome() {
     return "leave info";
   }
   BaseLayer* screen = app_.screen();
+  for (BaseLayer* s : {screen, app_.top()})
+    if (engine::MenuItem* toggle = openShortcutToggle(s)) {
+      tapIfShown(toggle);
+      return "close shortcuts";
+    }
   if (screen && screen != app_.top() && backTaps_ < kBackTapsBeforeOthers) {
     engine::Node* header = screen->getChildByTag(BaseLayer::kHeaderTag);
     engine::Node* left = header ? header->getChildByTag(BaseLayer::kHeaderLeftMenuTag) : nullptr;
