@@ -38,6 +38,12 @@ constexpr Button kButtonTable[ShortcutPanel::kButtons] = {
     {"btn_power", "txt_power", &ShortcutPanel::onShortcutPower},
 };
 
+// Where the panel rests, `drop` below its closed place. Opening and closing go to these places,
+// not by a distance: a close that comes before the opening's answer has nothing to undo.
+engine::Vec2 restingPlace(const engine::Node& panel, float drop) {
+  return {panel.position().x, engine::Stage::get().designSize().height + kPanelRaise - drop};
+}
+
 std::string iconFile(const Button& b, bool disabled) {
   return std::string("images/") + b.icon + (disabled ? "_d" : "") + ".png";
 }
@@ -145,7 +151,8 @@ void ShortcutPanel::onOpenClose(engine::Object* sender) {
   if (!t || !panel()) return;
   if (t->selectedIndex() == 0) {
     if (engine::Node* back = backLayer()) back->setVisible(false);
-    panel()->run(engine::actions::moveBy(kSlideSeconds, {0, travel()}));
+    panel()->stopAllActions();
+    panel()->run(engine::actions::moveTo(kSlideSeconds, restingPlace(*panel(), 0)));
     return;
   }
   if (!screen_.checkPageMoveLocked()) {
@@ -167,7 +174,10 @@ void ShortcutPanel::closeShortcutLayer() {
   engine::ToggleItem* t = toggle();
   if (!t || t->selectedIndex() == 0) return;
   if (engine::Node* back = backLayer()) back->setVisible(false);
-  if (engine::Node* p = panel()) p->setPosition(p->position() + engine::Vec2{0, travel()});
+  if (engine::Node* p = panel()) {
+    p->stopAllActions();
+    p->setPosition(restingPlace(*p, 0));
+  }
   t->setSelectedIndex(0);
 }
 
@@ -233,7 +243,8 @@ void ShortcutPanel::doShortcutOpen(int state) {
     if (item) item->setEnabled(enabledFor(i, state));
   }
   if (engine::Node* back = backLayer()) back->setVisible(true);
-  p->run(engine::actions::moveBy(kSlideSeconds, {0, -travel()}));
+  p->stopAllActions();
+  p->run(engine::actions::moveTo(kSlideSeconds, restingPlace(*p, travel())));
 }
 
 // --- the functions ---

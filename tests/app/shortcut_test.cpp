@@ -62,6 +62,23 @@ TEST_P(Shortcuts, MediaSetUpOffersEverythingButSetupAndTheBackLayerBlocksTheScre
   EXPECT_TRUE(a.top()->getChildByTag(BaseLayer::kShortcutBackTag)->visible());
 }
 
+TEST_P(Shortcuts, AToggleTappedTwiceBeforeThePrinterAnswersLeavesThePanelWhereItBelongs) {
+  float closed = panel()->position().y;
+  engine::Node* header = a.top()->getChildByTag(BaseLayer::kHeaderTag);
+  engine::Node* toggle =
+      header->getChildByTag(BaseLayer::kHeaderRightMenuTag)->getChildByTag(BaseLayer::kToggleTag);
+  // Opening waits for the printer's answer; the second tap closes before it comes.
+  a.tapNode(toggle);
+  a.tapNode(toggle);
+  ASSERT_TRUE(a.quiet(20));
+  EXPECT_FALSE(a.top()->getChildByTag(BaseLayer::kShortcutBackTag)->visible());
+  EXPECT_EQ(panel()->position().y, closed);
+  // Opened now, the panel comes down into the window as it always does.
+  ASSERT_TRUE(open());
+  EXPECT_LT(panel()->position().y, closed);
+  EXPECT_LT(panel()->position().y, a.h.stage().designSize().height);
+}
+
 TEST_P(Shortcuts, EachFunctionReachesThePrinter) {
   ASSERT_TRUE(open());
   ASSERT_TRUE(run(kCleaning));
