@@ -75,9 +75,7 @@ class Run {
   }
   void send(KeyPacket packet) { ctl.keys().send(packet, node()); }
   void send(uint16_t key, uint16_t count = 1) { send(keyPacket(key, count)); }
-  void sendPaced(const std::vector<KeyPacket>& packets) {
-    ctl.keys().sendPaced(node(), std::move(packets));
-  }
+  void sendPaced(const std::vector<KeyPacket>& packets) { ctl.keys().sendPaced(node(), packets); }
   void sendPaced(const KeyPath& path) { sendPaced(path.packets(ctl.keyConditions())); }
   bool finished() const { return finished_; }
 

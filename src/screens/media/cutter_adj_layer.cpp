@@ -11,7 +11,7 @@ ValueScreen::PageItems CutterAdjLayer::controls() {
   TestPrint cut{
       .popupStem = keys().stem,
       .indicatorKey = key("_INDICATOR_MSG"),
-      .start = [this](engine::Node*, PrinterCtrlPlugin::Done done) { testCut(std::move(done)); },
+      .start = [this](engine::Node*, const PrinterCtrlPlugin::Done& done) { testCut(done); },
       .followPrint = false};
   Range speeds{.min = 1, .max = 30, .step = 1};
   return {testPrintButton(cut, "txt_testcutbtn.png"),

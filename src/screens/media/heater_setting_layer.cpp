@@ -40,7 +40,7 @@ ValueScreen::Control HeaterSettingLayer::temperaturePicker(Value<int>& value, in
     labels.push_back(std::to_string(value.current) + scale.unit);
     rows.values.push_back(value.current);
   }
-  Control picker = choicePicker(value, std::move(labels), std::move(rows));
+  Control picker = choicePicker(value, std::move(labels), rows);
   // Each choice is traced with the row and the temperature it stands for.
   auto chosen = std::move(picker.front().callback);
   picker.front().callback = [chosen, &value, trace](Result r) {
