@@ -83,8 +83,14 @@ Sample runProgram(const Paths& p, const Mode& m, int run, bool connected) {
     s.ok = true;
     return s;
   }
-  while (!l.linkUp() && l.running() && l.age() < kLinkLimit) sleepFor(0.05);
-  if (!l.linkUp() || !l.waitQuiet(kQuiet, kLinkLimit * 2)) return s;
+  // The search before the link opens sockets of a few milliseconds each, which look connected
+  // too: the link counts only when one is still up once the frames have stopped.
+  bool linked = false;
+  while (!linked && l.running() && l.age() < kLinkLimit) {
+    linked = l.linkUp() && l.waitQuiet(kQuiet, kLinkLimit * 2) && l.linkUp();
+    if (!linked) sleepFor(0.05);
+  }
+  if (!linked) return s;
   s.residentMB = l.residentMB();
   size_t frames = l.swaps().size();
   double cpu = l.cpuSeconds(), start = bench::now();
