@@ -17,6 +17,8 @@ namespace {
 constexpr const char* kStatusBarPicture = "images/img_statusbar.png";
 constexpr float kStatusFontSize = 48;
 constexpr float kStatusTextInset = 48;
+// Counts every indicator a screen puts up, so that a screen that goes hides only its own.
+unsigned gIndicatorShows = 0;
 constexpr float kTabletPageGrowth = 4;
 
 engine::Size visibleSize() { return engine::Stage::get().designSize(); }
@@ -190,7 +192,15 @@ void BaseLayer::getSetupMode(engine::Object*, const std::function<void(int)>& do
 // --- busy indicator ---
 
 void BaseLayer::showIndicator(const std::string& text) {
+  ++gIndicatorShows;
   IndicatorPlugin::show(text.c_str(), true);
+}
+
+void BaseLayer::showOwnIndicator(const std::string& text) {
+  showIndicator(text);
+  onDestroy([shown = gIndicatorShows] {
+    if (shown == gIndicatorShows && IndicatorPlugin::isShow()) hideIndicator();
+  });
 }
 void BaseLayer::hideIndicator() { IndicatorPlugin::hide(); }
 

@@ -75,6 +75,9 @@ class BaseLayer : public engine::ColorLayer {
   // --- busy indicator ---
   static void showIndicator(const std::string& text);
   static void hideIndicator();
+  // As `showIndicator`, for a wait of this screen's own: should the screen go before the wait
+  // ends (its answer goes with it), the indicator goes too, unless another was shown since.
+  void showOwnIndicator(const std::string& text);
 
   // --- popups (at POPUP_Z_ORDER on the running scene for a tablet page, else on ownerLayer) ---
   PopupPlugin* showPopup(const std::string& message, engine::Node* parent, const std::string& label,

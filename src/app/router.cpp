@@ -11,7 +11,6 @@
 #include "app/top_scene.h"
 #include "engine/device.h"
 #include "engine/stage.h"
-#include "printer/bridge/indicator_plugin.h"
 #include "widgets/active_menu_layer.h"
 
 namespace {
@@ -31,16 +30,6 @@ engine::Scene* phonePage(int main, int sub) {
   engine::Scene* scene = engine::Scene::create();
   scene->addChild(page);
   return scene;
-}
-
-// The indicator a screen shows while it waits for an answer of its own: if the screen goes first,
-// its waiter or listener goes with it and no answer hides the indicator, so the screen takes it
-// along, unless a newer screen has put up its own text meanwhile.
-int indicatorGoesWith(BaseLayer& screen, const std::string& text) {
-  return screen.onDestroy([text] {
-    if (IndicatorPlugin::isShow() && IndicatorPlugin::mLastMessage == text)
-      BaseLayer::hideIndicator();
-  });
 }
 
 void popupToStart(BaseLayer& screen, const char* message) {
@@ -144,11 +133,8 @@ bool BaseLayer::checkCompatibility() {
 void BaseLayer::needHeadAdjust(bool need) { mNeedHeadAdjust = need; }
 
 void BaseLayer::setHeadAdjust(const std::function<void(int)>& continuation) {
-  const std::string text = app::text("STRING_LAYER_BASE_INDICATOR_MSG");
-  showIndicator(text);
-  int hook = indicatorGoesWith(*this, text);
-  printerCtrl()->CommandHeadAdjust(this, [this, continuation, hook](int code) {
-    cancelOnDestroy(hook);
+  showOwnIndicator(app::text("STRING_LAYER_BASE_INDICATOR_MSG"));
+  printerCtrl()->CommandHeadAdjust(this, [this, continuation](int code) {
     hideIndicator();
     mNeedHeadAdjust = false;
     engine::Stage::get().post(this, [continuation, code] { continuation(code); });
@@ -160,16 +146,13 @@ void BaseLayer::RePeripheralSearch() {
   // A second lost-link report (an operation timing out meanwhile) joins the recovery under way.
   if (gRecovering) return;
   gRecovering = true;
-  const std::string text = app::text("STRING_LAYER_BASE_INDICATOR_MSG2");
   // Whatever ends the recovery, the next lost link may start one again.
-  int recovering = onDestroy([] { gRecovering = false; });
-  int indicator = indicatorGoesWith(*this, text);
-  auto finish = [this, recovering, indicator] {
+  int hook = onDestroy([] { gRecovering = false; });
+  auto finish = [this, hook] {
     gRecovering = false;
-    cancelOnDestroy(recovering);
-    cancelOnDestroy(indicator);
+    cancelOnDestroy(hook);
   };
-  showIndicator(text);
+  showOwnIndicator(app::text("STRING_LAYER_BASE_INDICATOR_MSG2"));
   engine::Stage& stage = engine::Stage::get();
   printerCtrl()->CommandSearchWithCallback(this, [this, finish, &stage](int found) {
     engine::logf(engine::LogLevel::Debug, "BaseLayer", "searchContinue result(%d)\n", found);

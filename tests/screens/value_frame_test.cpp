@@ -2,6 +2,7 @@
 // again, an answer that cuts an operation short is neither a value nor a success, and a screen
 // that has gone is touched by nothing that comes after it.
 #include "app/top_scene.h"
+#include "engine/stage.h"
 #include "screens/settings/settings_sleep_setting_layer.h"
 #include "screens_fixture.h"
 
@@ -54,6 +55,21 @@ TEST(ValueFrame, AReadCutShortByTheAnswerToAnErrorBuildsNoPage) {
   s.h.advance(10);
   EXPECT_EQ(screen->page(), nullptr) << "a cut-short 0 is not the heater's OFF";
   EXPECT_FALSE(s.indicatorShown());
+}
+
+TEST(ValueFrame, AScreenThatGoesWhileItReadsTakesItsIndicatorAlong) {
+  Screens s(false, metricTwoHeads());
+  ASSERT_TRUE(s.connect());
+  ASSERT_TRUE(s.tapKey("STRING_MEDIA_SETTINGS"));
+  s.h.advance(1);
+  s.h.printer().setSilent(true);
+  ASSERT_TRUE(s.tapKey("STRING_HEATER_SETTINGS"));
+  ASSERT_TRUE(s.h.runUntil([&] { return s.indicatorShown(); }, 5));
+  // The indicator takes no touches, so the screen can go before its read answers; a bare scene
+  // takes its place here, with no indicator of its own to hide this one by chance.
+  engine::Stage::get().replaceScene(engine::Scene::create());
+  s.h.printer().setSilent(false);
+  EXPECT_TRUE(s.h.runUntil([&] { return !s.indicatorShown(); }, 30));
 }
 
 TEST(ValueFrame, AWriteThatEndsAfterTheScreenHasGoneTouchesNothing) {
