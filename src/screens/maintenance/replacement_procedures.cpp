@@ -98,6 +98,8 @@ const Procedure& felt() {
     Procedure p = common("FELT_REPLACEMENT", "maintenancefeltreplacementlayer", false);
     p.stops = firstPages("FELT_REPLACEMENT", 1, 1, 1, 0, 0, true);
     lastPages(p.stops, 506, "STRING_FELT_REPLACEMENT_PAGE4_TXT1", "txt_testprintbtn.png", {2, 0});
+    // The test-print caption is too long for a short button in several languages.
+    p.stops.back().wideButton = true;
     return p;
   }();
   return p;

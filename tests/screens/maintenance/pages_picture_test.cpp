@@ -1,7 +1,9 @@
 // Every page of every cleaning and maintenance screen, on a phone and on a tablet: no raw text key
 // and no missing picture shows on it, and where offscreen GL is at hand it is drawn into
 // snapshots/ (top and, for a page taller than its view, bottom) for looking at, in each language
-// that pictures are drawn in (English unless PICTURE_LANGUAGES names others).
+// that pictures are drawn in (English unless PICTURE_LANGUAGES names others). Every button's
+// caption picture fits its button, in each language asked for.
+#include "engine/nine_slice.h"
 #include "maintenance_fixture.h"
 #include "screens/maintenance/one_page_screens.h"
 #include "services/localized_string.h"
@@ -31,6 +33,28 @@ const Screen kScreens[] = {
     {"damper_cleaning", 3, 9},
 };
 
+// A caption picture carries 5 pt of clear edge; ink closer than about 16 pt to the button's ends
+// reads as cut off.
+constexpr float kCaptionMargin = 11;
+
+// Each caption on a button of the page that is wider than the button allows, one line each.
+std::vector<std::string> wideCaptions(engine::Node& page) {
+  std::vector<std::string> out;
+  std::vector<engine::Node*> open{&page};
+  while (!open.empty()) {
+    engine::Node* n = open.back();
+    open.pop_back();
+    for (auto& c : n->children()) open.push_back(c.get());
+    auto* face = dynamic_cast<engine::NineSliceSprite*>(n->parent());
+    if (!face || !dynamic_cast<engine::Sprite*>(n)) continue;
+    float room = face->size().width - 2 * kCaptionMargin;
+    if (n->size().width > room)
+      out.push_back("a caption " + std::to_string(static_cast<int>(n->size().width)) +
+                    " wide on a button with room for " + std::to_string(static_cast<int>(room)));
+  }
+  return out;
+}
+
 struct Look {
   bool tablet;
   std::string language;
@@ -46,6 +70,9 @@ class Pages : public ::testing::TestWithParam<Look> {
       EXPECT_FALSE(l.tag == "assets") << name << ": " << l.message;
     draw(r, name);
     PageLayer* page = r.find<PageLayer>() ? shownPage(r) : nullptr;
+    if (page)
+      for (const std::string& m : wideCaptions(*page))
+        ADD_FAILURE() << name << " (" << GetParam().language << "): " << m;
     // The first help box opened, for its text.
     for (int i = 0; page && page->store(i); ++i) {
       if (page->store(i)->type != PageLayer::kCollapsible1) continue;
