@@ -180,12 +180,16 @@ struct Printer::Impl {
   }
 };
 
-Printer::Printer(Config config) : impl_(std::make_unique<Impl>(std::move(config))) {}
+Printer::Printer(const Config& config) : impl_(std::make_unique<Impl>(config)) {}
 Printer::~Printer() = default;
 
 void Printer::setSink(std::function<void(Bytes)> sink) { impl_->sink = std::move(sink); }
-void Printer::setOnDisconnect(std::function<void()> f) { impl_->onDisconnect = std::move(f); }
-void Printer::setOnDisplay(std::function<void()> f) { impl_->onDisplay = std::move(f); }
+void Printer::setOnDisconnect(std::function<void()> onDisconnect) {
+  impl_->onDisconnect = std::move(onDisconnect);
+}
+void Printer::setOnDisplay(std::function<void()> onDisplay) {
+  impl_->onDisplay = std::move(onDisplay);
+}
 
 std::string Printer::scanKey() const {
   return impl_->machine.config().model + "/" + impl_->machine.config().serial;

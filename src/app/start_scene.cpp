@@ -277,11 +277,11 @@ void StartScene::onSelectPrinter(engine::Object* sender) {
   connect(item->tag() - kRowTagBase);
 }
 
-void StartScene::connect(size_t i) {
-  if (i >= foundPrinters_.size()) return;
+void StartScene::connect(size_t row) {
+  if (row >= foundPrinters_.size()) return;
   IndicatorPlugin::show(app::text("STRING_SCENE_START_INDICATOR_MSG2").c_str(), true);
   connecting_ = true;
-  if (!ctl()->Connect(foundPrinters_[i])) {
+  if (!ctl()->Connect(foundPrinters_[row])) {
     connecting_ = false;
     engine::Weak<StartScene> self(this);
     engine::Stage::get().post(this, [self] {

@@ -51,9 +51,9 @@ void DrawList::command(DrawCommand::Kind kind) {
   commands_.push_back(std::move(c));
 }
 
-void DrawList::scissorOn(Rect r) {
+void DrawList::scissorOn(Rect designRect) {
   command(DrawCommand::Kind::ScissorOn);
-  commands_.back().rect = r;
+  commands_.back().rect = designRect;
 }
 void DrawList::scissorOff() { command(DrawCommand::Kind::ScissorOff); }
 void DrawList::stencilBegin() { command(DrawCommand::Kind::StencilBegin); }

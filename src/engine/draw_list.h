@@ -41,11 +41,12 @@ class DrawList {
  public:
   // A quad given by its lower-left corner `a` and upper-right corner `b` in design points.
   // `uv` names the part of the texture, y down as in the picture (0,0 top-left).
-  void quad(Texture* texture, Vec2 a, Vec2 b, Rect uv, Color4B premultiplied);
-  void solidRect(Vec2 a, Vec2 b, Color4B premultiplied) { quad(nullptr, a, b, {}, premultiplied); }
+  // Colours `c` are premultiplied by their alpha.
+  void quad(Texture* texture, Vec2 a, Vec2 b, Rect uv, Color4B c);
+  void solidRect(Vec2 a, Vec2 b, Color4B c) { quad(nullptr, a, b, {}, c); }
   // A filled convex polygon, as a fan from its first point.
-  void polygon(const std::vector<Vec2>& points, Color4B premultiplied);
-  void triangle(Vec2 p0, Vec2 p1, Vec2 p2, Color4B premultiplied);
+  void polygon(const std::vector<Vec2>& points, Color4B c);
+  void triangle(Vec2 p0, Vec2 p1, Vec2 p2, Color4B c);
 
   void scissorOn(Rect designRect);
   void scissorOff();

@@ -36,12 +36,12 @@ void Label::setString(const std::string& text) {
   relayout();
 }
 
-void Label::rasterise(float ppp) {
+void Label::rasterise(float pixelsPerPoint) {
   strips_.clear();
-  stripsPpp_ = ppp;
+  stripsPpp_ = pixelsPerPoint;
   rasterHeight_ = 0;
   if (text_.empty() || !hasDevice()) return;
-  Bitmap whole = device().renderText(text_, style_, ppp);
+  Bitmap whole = device().renderText(text_, style_, pixelsPerPoint);
   if (whole.empty()) return;
   rasterHeight_ = whole.height;
   size_t rowBytes = static_cast<size_t>(whole.width) * 4;
@@ -53,7 +53,7 @@ void Label::rasterise(float ppp) {
   }
 }
 
-void Label::draw(DrawContext& ctx, const Affine& m, float opacity) {
+void Label::draw(DrawContext& ctx, const Affine& toWorld, float opacity) {
   if (text_.empty()) return;
   if (strips_.empty() || stripsPpp_ != ctx.pixelsPerPoint) rasterise(ctx.pixelsPerPoint);
   if (strips_.empty()) return;
@@ -68,14 +68,14 @@ void Label::draw(DrawContext& ctx, const Affine& m, float opacity) {
   if (valign_ == VerticalAlign::Center) top = (s.height + h) / 2;
   if (valign_ == VerticalAlign::Bottom) top = h;
   // Snap to whole pixels so that text stays sharp.
-  Vec2 origin = m.apply(Vec2{x, top});
+  Vec2 origin = toWorld.apply(Vec2{x, top});
   float sx = std::round(origin.x * ppp) / ppp, sy = std::round(origin.y * ppp) / ppp;
   float dx = sx - origin.x, dy = sy - origin.y;
   Color4B c = premultiply(color(), opacity);
   float y = top;
   for (auto& strip : strips_) {
     float sh = strip->height() / ppp;
-    Vec2 a = m.apply(Vec2{x, y - sh}), b = m.apply(Vec2{x + w, y});
+    Vec2 a = toWorld.apply(Vec2{x, y - sh}), b = toWorld.apply(Vec2{x + w, y});
     ctx.list.quad(strip.get(), a + Vec2{dx, dy}, b + Vec2{dx, dy}, {{0, 0}, {1, 1}}, c);
     y -= sh;
   }

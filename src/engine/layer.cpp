@@ -23,9 +23,9 @@ bool ColorLayer::init() {
   return true;
 }
 
-void ColorLayer::draw(DrawContext& ctx, const Affine& m, float opacity) {
+void ColorLayer::draw(DrawContext& ctx, const Affine& toWorld, float opacity) {
   if (color().a == 0 || size().width <= 0 || size().height <= 0) return;
-  ctx.list.solidRect(m.apply(Vec2{0, 0}), m.apply(Vec2{size().width, size().height}),
+  ctx.list.solidRect(toWorld.apply(Vec2{0, 0}), toWorld.apply(Vec2{size().width, size().height}),
                      premultiply(color(), opacity));
 }
 

@@ -21,7 +21,7 @@ NineSliceSprite* NineSliceSprite::create(const std::string& file, Rect rect, Rec
 
 NineSliceSprite* NineSliceSprite::create(const std::string& file) { return create(file, {}, {}); }
 
-void NineSliceSprite::draw(DrawContext& ctx, const Affine& m, float opacity) {
+void NineSliceSprite::draw(DrawContext& ctx, const Affine& toWorld, float opacity) {
   Size s = size();
   if (!texture_ || s.width <= 0 || s.height <= 0) return;
   // Column and row edges in picture pixels (y down) and in node points (y up).
@@ -43,8 +43,8 @@ void NineSliceSprite::draw(DrawContext& ctx, const Affine& m, float opacity) {
       if (nx[col + 1] <= nx[col] || ny[row] <= ny[row + 1]) continue;
       Rect uv{{px[col] / tw, py[row] / th},
               {(px[col + 1] - px[col]) / tw, (py[row + 1] - py[row]) / th}};
-      ctx.list.quad(texture_.get(), m.apply(Vec2{nx[col], ny[row + 1]}),
-                    m.apply(Vec2{nx[col + 1], ny[row]}), uv, c);
+      ctx.list.quad(texture_.get(), toWorld.apply(Vec2{nx[col], ny[row + 1]}),
+                    toWorld.apply(Vec2{nx[col + 1], ny[row]}), uv, c);
     }
 }
 

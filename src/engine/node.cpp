@@ -146,11 +146,11 @@ void Node::visit(DrawContext& ctx, const Affine& parentToWorld, float parentOpac
   visitInside(ctx, parentToWorld * transform(), parentOpacity * opacity_ / 255.f);
 }
 
-void Node::visitInside(DrawContext& ctx, const Affine& m, float o) {
+void Node::visitInside(DrawContext& ctx, const Affine& toWorld, float o) {
   size_t i = 0;
-  for (; i < children_.size() && children_[i]->z_ < 0; ++i) children_[i]->visit(ctx, m, o);
-  draw(ctx, m, o);
-  for (; i < children_.size(); ++i) children_[i]->visit(ctx, m, o);
+  for (; i < children_.size() && children_[i]->z_ < 0; ++i) children_[i]->visit(ctx, toWorld, o);
+  draw(ctx, toWorld, o);
+  for (; i < children_.size(); ++i) children_[i]->visit(ctx, toWorld, o);
 }
 
 void Node::onEnter() {

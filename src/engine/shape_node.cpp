@@ -42,16 +42,16 @@ Rect ShapeNode::contentBounds() const {
   return {{x0, y0}, {x1 - x0, y1 - y0}};
 }
 
-void ShapeNode::draw(DrawContext& ctx, const Affine& m, float opacity) {
+void ShapeNode::draw(DrawContext& ctx, const Affine& toWorld, float opacity) {
   for (auto& s : shapes_) {
     std::vector<Vec2> world;
     world.reserve(s.points.size());
-    for (Vec2 p : s.points) world.push_back(m.apply(p));
+    for (Vec2 p : s.points) world.push_back(toWorld.apply(p));
     ctx.list.polygon(world, premultiply(bytes(s.fill), opacity));
     if (s.borderWidth <= 0 || s.border.a <= 0) continue;
     // Each edge as a band of the border's width centred on it.
     Color4B bc = premultiply(bytes(s.border), opacity);
-    float half = s.borderWidth / 2 * std::abs(m.sx);
+    float half = s.borderWidth / 2 * std::abs(toWorld.sx);
     for (size_t i = 0; i < world.size(); ++i) {
       Vec2 a = world[i], b = world[(i + 1) % world.size()];
       Vec2 d = b - a;

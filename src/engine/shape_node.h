@@ -15,7 +15,7 @@ class ShapeNode : public Node {
   static ShapeNode* create();
   void drawPolygon(const std::vector<Vec2>& points, Color4F fill, float borderWidth = 0,
                    Color4F border = {0, 0, 0, 0});
-  void drawSolidRect(Vec2 origin, Vec2 opposite, Color4F color);
+  void drawSolidRect(Vec2 a, Vec2 b, Color4F color);  // corners `a` and `b`, opposite
   void clear();
   Rect contentBounds() const override;
   void draw(DrawContext& ctx, const Affine& toWorld, float opacity) override;

@@ -42,14 +42,15 @@ void Sprite::setTextureRect(Rect rect) {
   changed();
 }
 
-void Sprite::draw(DrawContext& ctx, const Affine& m, float opacity) {
+void Sprite::draw(DrawContext& ctx, const Affine& toWorld, float opacity) {
   if (size().width <= 0 || size().height <= 0) return;
   Rect uv;
   if (texture_) {
     float w = texture_->width(), h = texture_->height();
     uv = {{rect_.minX() / w, rect_.minY() / h}, {rect_.size.width / w, rect_.size.height / h}};
   }
-  ctx.list.quad(texture_.get(), m.apply(Vec2{0, 0}), m.apply(Vec2{size().width, size().height}), uv,
+  ctx.list.quad(texture_.get(), toWorld.apply(Vec2{0, 0}),
+                toWorld.apply(Vec2{size().width, size().height}), uv,
                 premultiply(color(), opacity));
 }
 

@@ -34,17 +34,23 @@ Viewport View::viewport() const {
   return v;
 }
 
-Vec2 View::toDesign(Vec2 px) const {
+Vec2 View::toDesign(Vec2 windowPixel) const {
   Viewport v = viewport();
   float ppp = v.pixelsPerPoint();
   if (ppp <= 0) return {};
-  float fromBottom = frame_.height - px.y;
-  return {(px.x - v.x) / ppp, (fromBottom - v.y) / ppp};
+  float fromBottom = frame_.height - windowPixel.y;
+  return {(windowPixel.x - v.x) / ppp, (fromBottom - v.y) / ppp};
 }
 
-void View::touchBegan(int id, Vec2 px) { Stage::get().touches().began(id, toDesign(px)); }
-void View::touchMoved(int id, Vec2 px) { Stage::get().touches().moved(id, toDesign(px)); }
-void View::touchEnded(int id, Vec2 px) { Stage::get().touches().ended(id, toDesign(px)); }
+void View::touchBegan(int id, Vec2 windowPixel) {
+  Stage::get().touches().began(id, toDesign(windowPixel));
+}
+void View::touchMoved(int id, Vec2 windowPixel) {
+  Stage::get().touches().moved(id, toDesign(windowPixel));
+}
+void View::touchEnded(int id, Vec2 windowPixel) {
+  Stage::get().touches().ended(id, toDesign(windowPixel));
+}
 void View::touchCancelled(int id) { Stage::get().touches().cancelled(id); }
 
 }  // namespace engine

@@ -82,8 +82,8 @@ void PrinterCtrlPlugin::callbackStatus(int status) {
 
 void PrinterCtrlPlugin::onStatus(int status) { connection_.onStatus(status); }
 
-void PrinterCtrlPlugin::onFrame(const std::vector<uint8_t>& bytes) {
-  Frame f = decodeFrame(bytes.data(), bytes.size());
+void PrinterCtrlPlugin::onFrame(const std::vector<uint8_t>& frame) {
+  Frame f = decodeFrame(frame.data(), frame.size());
   if (std::holds_alternative<frame::Status>(f)) {
     onStatus(1);
   } else if (std::holds_alternative<frame::KeepAlive>(f)) {
@@ -111,11 +111,10 @@ void PrinterCtrlPlugin::RegisterCallbackEvent(Node* node, std::function<void(int
 }
 void PrinterCtrlPlugin::RemoveCallbackEvent(Node* node) { connection_.RemoveCallbackEvent(node); }
 void PrinterCtrlPlugin::CommandSearchWithCallback(Node* node, Done done) {
-  connection_.CommandSearchWithCallback(node, std::move(done));
+  connection_.CommandSearchWithCallback(node, done);
 }
 void PrinterCtrlPlugin::CommandReConnectWithCallback(Node* node, Done done) {
-  connection_.CommandReConnectWithCallback(node, std::move(done),
-                                           [this] { errorCode_.powerOffFlag = false; });
+  connection_.CommandReConnectWithCallback(node, done, [this] { errorCode_.powerOffFlag = false; });
 }
 
 // --- keys ---
@@ -184,7 +183,7 @@ std::shared_ptr<Waiter> PrinterCtrlPlugin::addWaiter(Node* node, Waiter::Matcher
 }
 
 void PrinterCtrlPlugin::RegisterDrawTextCallback(
-    Node* node, std::function<int(unsigned char*, unsigned char*)> matcher,
+    Node* node, const std::function<int(unsigned char*, unsigned char*)>& matcher,
     std::function<void()> onTimeout, int timeout) {
   addWaiter(
       node,

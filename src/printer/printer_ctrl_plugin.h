@@ -99,7 +99,7 @@ class PrinterCtrlPlugin : public engine::Node {
 
   // --- panel-text waiters ---
   void RegisterDrawTextCallback(Node* node,
-                                std::function<int(unsigned char*, unsigned char*)> matcher,
+                                const std::function<int(unsigned char*, unsigned char*)>& matcher,
                                 std::function<void()> onTimeout, int timeout);
   void UnRegisterDrawTextCallback(Node* node);
   int getState(Node* node);
@@ -182,7 +182,7 @@ class PrinterCtrlPlugin : public engine::Node {
 
   // --- configuration (panel language and units, through a power cycle) ---
   // Three values of 0 or 1, else -20000 with nothing sent.
-  void CommandSettingSetConfiguration(Node* node, Done done, std::vector<int> configuration);
+  void CommandSettingSetConfiguration(Node* node, Done done, std::vector<int> wanted);
   void CommandSettingSetConfigurationStep1(Node* node, Done done);
   void CommandSettingSetConfigurationStep2(Node* node, Done done);
 

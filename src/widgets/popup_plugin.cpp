@@ -65,7 +65,7 @@ PopupPlugin* PopupPlugin::create(kit::Text message, engine::Node* owner, kit::Te
   s.add(std::move(label1), std::move(done1));
   // Without a second caption the popup has the one wide button.
   if (!label2.value.empty()) s.add(std::move(label2), std::move(done2));
-  return build(std::move(s));
+  return build(s);
 }
 
 PopupPlugin* PopupPlugin::create(kit::Text message, engine::Node* owner, kit::Text label1,
@@ -75,7 +75,7 @@ PopupPlugin* PopupPlugin::create(kit::Text message, engine::Node* owner, kit::Te
   s.add(std::move(label1), std::move(done1));
   s.add(std::move(label2), std::move(done2));
   s.add(std::move(label3), std::move(done3));
-  return build(std::move(s));
+  return build(s);
 }
 
 PopupPlugin* PopupPlugin::createWithEditBox(kit::Text message, engine::Node* owner,
@@ -86,7 +86,7 @@ PopupPlugin* PopupPlugin::createWithEditBox(kit::Text message, engine::Node* own
   if (!label2.value.empty()) s.add(std::move(label2), std::move(done2));
   s.withEdit = true;
   s.editText = std::move(text.value);
-  return build(std::move(s));
+  return build(s);
 }
 
 PopupPlugin* PopupPlugin::createWithImage(kit::Text message, engine::Node* owner, kit::Text label,
@@ -94,7 +94,7 @@ PopupPlugin* PopupPlugin::createWithImage(kit::Text message, engine::Node* owner
   Style s(std::move(message.value), owner);
   s.add(std::move(label), std::move(done));
   s.pictures = std::move(pictures);
-  return build(std::move(s));
+  return build(s);
 }
 
 engine::Node* PopupPlugin::setBGLayout(engine::Size size) {

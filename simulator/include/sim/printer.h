@@ -117,7 +117,7 @@ struct Job {
 
 class Printer {
  public:
-  explicit Printer(Config config = {});
+  explicit Printer(const Config& config = {});
   ~Printer();
   Printer(const Printer&) = delete;
   Printer& operator=(const Printer&) = delete;

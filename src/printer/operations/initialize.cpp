@@ -164,7 +164,7 @@ void PrinterCtrlPlugin::initializeWithOldOptionMenu(Run<int>& r, const PanelLine
         auto done = r.detach();
         engine::Node* node = r.node();
         engine::Stage::get().post(node, [this, node, done] {
-          CommandInkRemain(node, [this, done](std::vector<int> levels) {
+          CommandInkRemain(node, [this, done](const std::vector<int>& levels) {
             if (levels.size() == 8) inkRemain = levels;
             initialized = true;
             done(ERR_OK);

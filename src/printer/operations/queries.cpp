@@ -113,7 +113,7 @@ void PrinterCtrlPlugin::CommandInkRemainForOldOptionMenu(Node* node, DoneVector 
 
 void PrinterCtrlPlugin::CommandReGetInkRemain(Node* node, DoneVector done) {
   inkRemain.clear();
-  CommandInkRemain(node, [this, done](std::vector<int> levels) {
+  CommandInkRemain(node, [this, done](const std::vector<int>& levels) {
     if (levels.size() == kInkRead) {
       inkRemain = levels;
       done(inkRemain);
