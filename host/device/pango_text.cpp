@@ -148,15 +148,15 @@ engine::Size DesktopDevice::measureText(const std::string& utf8, const engine::T
 }
 
 engine::Bitmap DesktopDevice::renderText(const std::string& utf8, const engine::TextStyle& style,
-                                         float ppp) {
+                                         float pixelsPerPoint) {
   engine::Bitmap out;
-  if (utf8.empty() || ppp <= 0) return out;
-  Layout l(utf8, style, ppp, settings_.language);
+  if (utf8.empty() || pixelsPerPoint <= 0) return out;
+  Layout l(utf8, style, pixelsPerPoint, settings_.language);
   PangoRectangle r = l.logical();
   // The bitmap covers the measured size at this density, so the label's box and its picture agree.
   engine::Size points = measureText(utf8, style);
-  int w = std::max(1, static_cast<int>(std::ceil(points.width * ppp)));
-  int h = std::max(1, static_cast<int>(std::ceil(points.height * ppp)));
+  int w = std::max(1, static_cast<int>(std::ceil(points.width * pixelsPerPoint)));
+  int h = std::max(1, static_cast<int>(std::ceil(points.height * pixelsPerPoint)));
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(surface);
