@@ -110,10 +110,10 @@ void PrinterCtrlPlugin::RegisterCallbackEvent(Node* node, std::function<void(int
   connection_.RegisterCallbackEvent(node, std::move(listener), timeout);
 }
 void PrinterCtrlPlugin::RemoveCallbackEvent(Node* node) { connection_.RemoveCallbackEvent(node); }
-void PrinterCtrlPlugin::CommandSearchWithCallback(Node* node, Done done) {
+void PrinterCtrlPlugin::CommandSearchWithCallback(Node* node, const Done& done) {
   connection_.CommandSearchWithCallback(node, done);
 }
-void PrinterCtrlPlugin::CommandReConnectWithCallback(Node* node, Done done) {
+void PrinterCtrlPlugin::CommandReConnectWithCallback(Node* node, const Done& done) {
   connection_.CommandReConnectWithCallback(node, done, [this] { errorCode_.powerOffFlag = false; });
 }
 
@@ -236,18 +236,18 @@ void PrinterCtrlPlugin::returnError(DoneVector done, int code) {
   returnError(this, std::move(done), code);
 }
 void PrinterCtrlPlugin::returnError(DoneText done, int code) {
-  engine::Stage::get().post(this, [done, code] {
+  engine::Stage::get().post(this, [done = std::move(done), code] {
     std::string text = std::to_string(code);
     if (done) done(text.c_str());
   });
 }
 void PrinterCtrlPlugin::returnError(Node* node, Done done, int code) {
-  engine::Stage::get().post(node, [done, code] {
+  engine::Stage::get().post(node, [done = std::move(done), code] {
     if (done) done(code);
   });
 }
 void PrinterCtrlPlugin::returnError(Node* node, DoneVector done, int code) {
-  engine::Stage::get().post(node, [done, code] {
+  engine::Stage::get().post(node, [done = std::move(done), code] {
     if (done) done({code});
   });
 }

@@ -67,8 +67,8 @@ class PrinterCtrlPlugin : public engine::Node {
   // --- status listeners ---
   void RegisterCallbackEvent(Node* node, std::function<void(int)> listener, float timeout);
   void RemoveCallbackEvent(Node* node);
-  void CommandSearchWithCallback(Node* node, Done done);
-  void CommandReConnectWithCallback(Node* node, Done done);
+  void CommandSearchWithCallback(Node* node, const Done& done);
+  void CommandReConnectWithCallback(Node* node, const Done& done);
 
   // --- keys ---
   void sendCommandData(unsigned char* packet, unsigned int length);

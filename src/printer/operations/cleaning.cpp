@@ -69,7 +69,8 @@ void runCleaning(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::
     return ctl.returnError(node, std::move(done), ERR_UNKNOWN);
   ctl.begin<int>(
       node, std::move(done),
-      [&ctl, &c, heads, dual](Run<int>& r, const PanelLine& l1, const PanelLine& l2) {
+      [&ctl, &c, heads = std::move(heads), dual](Run<int>& r, const PanelLine& l1,
+                                                 const PanelLine& l2) {
         Interrupts& in = ctl.interrupts();
         // The progress screen of a running function is an interrupt: it is what says that the
         // function started, so only a running function moves on to wait for the label again.
@@ -128,6 +129,9 @@ void PrinterCtrlPlugin::CommandMaintenanceSuperCleaning(Node* node, Done done,
                                                         std::vector<int> heads) {
   runCleaning(*this, node, std::move(done), kSuper, std::move(heads));
 }
+// The heads list is unused here, but the signature is the one all heads commands share in the
+// screens' tables of member pointers.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void PrinterCtrlPlugin::CommandMaintenanceDamperCleaning(Node* node, Done done, std::vector<int>) {
   runCleaning(*this, node, std::move(done), kDamper, {});
 }

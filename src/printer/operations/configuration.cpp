@@ -31,8 +31,8 @@ bool valid(const std::vector<int>& c) {
 void PrinterCtrlPlugin::CommandSettingSetConfiguration(Node* node, Done done,
                                                        std::vector<int> wanted) {
   if (!valid(wanted)) return returnError(node, std::move(done), ERR_UNKNOWN);
-  wantedConfiguration_ = wanted;
-  CommandFunctionPowerOff(node, [this, done](int result) {
+  wantedConfiguration_ = std::move(wanted);
+  CommandFunctionPowerOff(node, [this, done = std::move(done)](int result) {
     // Whatever the printer holds now is read again at the next initialisation.
     if (result != ERR_OK) initialized = false;
     done(result);
@@ -40,7 +40,7 @@ void PrinterCtrlPlugin::CommandSettingSetConfiguration(Node* node, Done done,
 }
 
 void PrinterCtrlPlugin::CommandSettingSetConfigurationStep1(Node* node, Done done) {
-  CommandFunctionPowerOffStep1(node, [this, done](int result) {
+  CommandFunctionPowerOffStep1(node, [this, done = std::move(done)](int result) {
     if (result != ERR_OK) initialized = false;
     done(result);
   });

@@ -103,7 +103,7 @@ void PrinterCtrlPlugin::CommandFunctionPowerOff(Node* node, Done done) {
   interrupts_.clearSuppressed();
   RegisterCallbackEvent(
       node,
-      [this, owner, done, answered](int status) {
+      [this, owner, done = std::move(done), answered](int status) {
         if (*answered) return;
         *answered = true;
         if (auto* n = static_cast<engine::Node*>(owner.get())) RemoveCallbackEvent(n);
@@ -130,7 +130,7 @@ void PrinterCtrlPlugin::CommandFunctionPowerOffStep1(Node* node, Done done) {
   engine::WeakHandle owner(node);
   RegisterCallbackEvent(
       node,
-      [this, owner, done, answered](int status) {
+      [this, owner, done = std::move(done), answered](int status) {
         if (*answered) return;
         *answered = true;
         errorCode_.powerOffFlag = false;

@@ -63,7 +63,8 @@ void PrinterCtrlPlugin::CommandInkRemain(Node* node, DoneVector done) {
 void PrinterCtrlPlugin::CommandInkRemainForNewOptionMenu(Node* node, DoneVector done) {
   if (inkRemain.size() == kInkRead) {
     std::vector<int> copy = inkRemain;
-    engine::Stage::get().post(node, [done, copy] { done(copy); });
+    engine::Stage::get().post(node,
+                              [done = std::move(done), copy = std::move(copy)] { done(copy); });
     return;
   }
   begin<std::vector<int>>(
@@ -113,7 +114,7 @@ void PrinterCtrlPlugin::CommandInkRemainForOldOptionMenu(Node* node, DoneVector 
 
 void PrinterCtrlPlugin::CommandReGetInkRemain(Node* node, DoneVector done) {
   inkRemain.clear();
-  CommandInkRemain(node, [this, done](const std::vector<int>& levels) {
+  CommandInkRemain(node, [this, done = std::move(done)](const std::vector<int>& levels) {
     if (levels.size() == kInkRead) {
       inkRemain = levels;
       done(inkRemain);
@@ -140,8 +141,7 @@ void PrinterCtrlPlugin::CommandSeetRemain(Node* node, Done done) {
 }
 
 void PrinterCtrlPlugin::CommandSettingGetConfiguration(Node* node, DoneVector done) {
-  std::vector<int> copy = configuration;
-  engine::Stage::get().post(node, [done, copy] { done(copy); });
+  engine::Stage::get().post(node, [done = std::move(done), copy = configuration] { done(copy); });
 }
 
 }  // namespace printer

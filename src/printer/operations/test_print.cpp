@@ -124,7 +124,7 @@ void PrinterCtrlPlugin::CommandFunctionSheetCut(Node* node, Done done) {
 }
 
 void PrinterCtrlPlugin::CommandFunctionTestPrintState(Node* node, Done done) {
-  engine::Stage::get().post(node, [this, done] {
+  engine::Stage::get().post(node, [this, done = std::move(done)] {
     const PanelLines now = display_.current();
     const PanelLines before = display_.previous();
     const bool en = english();

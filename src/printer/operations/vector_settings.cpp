@@ -95,7 +95,8 @@ void writeHeads(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::D
     return ctl.returnError(node, std::move(done), ERR_UNKNOWN);
   ctl.begin<int>(
       node, std::move(done),
-      [&ctl, &item, targets, heads](Run<int>& r, const PanelLine& l1, const PanelLine& l2) {
+      [&ctl, &item, targets = std::move(targets), heads](Run<int>& r, const PanelLine& l1,
+                                                         const PanelLine& l2) {
         const bool two = heads == 2;
         const bool header = shows(l1, two ? kTwoHeads : kFourHeads);
         const int state = r.state();

@@ -18,7 +18,7 @@ void powerCycle(PrinterCtrlPlugin& ctl, engine::Node* screen, Done done,
   engine::Stage& stage = engine::Stage::get();
   ctl.CommandSettingSetConfiguration(
       screen,
-      [&ctl, &stage, screen, done](int off) {
+      [&ctl, &stage, screen, done = std::move(done)](int off) {
         if (ends(ctl, off)) return done(off);
         stage.post(screen, [&ctl, &stage, screen, done] {
           ctl.CommandSettingSetConfigurationStep1(screen, [&ctl, &stage, screen, done](int on) {
