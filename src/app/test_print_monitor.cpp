@@ -85,7 +85,9 @@ void TestPrintMonitor::afterClose(void (TestPrintMonitor::*next)()) {
     screen_.run(engine::actions::sequence(
         {engine::actions::delay(kPopupLeaves), engine::actions::call([this, next] {
            BaseLayer::hideIndicator();
-           (this->*next)();
+           // A print that ended meanwhile has nothing left to pause or confirm, and a pause
+           // pressed now would leave its indicator up with no poll left to take it down.
+           if (following_) (this->*next)();
          })}));
   });
 }
@@ -129,6 +131,7 @@ void TestPrintMonitor::hide() {
 }
 
 void TestPrintMonitor::start(const std::string& eventName) {
+  following_ = true;
   screen_.testPrintMonitorActive = true;
   screen_.run(
       engine::actions::sequence({engine::actions::delay(kPollSeconds),
@@ -138,6 +141,7 @@ void TestPrintMonitor::start(const std::string& eventName) {
 void TestPrintMonitor::loop(const std::string& eventName) {
   engine::logf(engine::LogLevel::Debug, kTag, "BaseLayer::loopTestPrintMonitor IN");
   if (!screen_.testPrintMonitorActive) {
+    following_ = false;
     BaseLayer::mLastErrorPopupCode = 0;
     return;
   }
@@ -163,6 +167,7 @@ void TestPrintMonitor::onState(int state, const std::string& eventName) {
       start(eventName);
       return;
     case kFinished:
+      following_ = false;
       hide();
       BaseLayer::mLastErrorPopupCode = 0;
       stage.post(&screen_, [this, dispatch] {
@@ -174,6 +179,7 @@ void TestPrintMonitor::onState(int state, const std::string& eventName) {
       });
       return;
     case kCancelled:
+      following_ = false;
       BaseLayer::hideIndicator();
       BaseLayer::mLastErrorPopupCode = 0;
       dispatch();
@@ -184,6 +190,7 @@ void TestPrintMonitor::onState(int state, const std::string& eventName) {
     default:
       hide();
       if (stopsMonitor(state)) {
+        following_ = false;
         engine::logf(engine::LogLevel::Debug, kTag,
                      "BaseLayer::loopTestPrintMonitor loop stop for error");
       } else {

@@ -39,4 +39,6 @@ class TestPrintMonitor {
   std::function<void(engine::Object*)> guard(const std::function<void(TestPrintMonitor&)>& fn);
 
   BaseLayer& screen_;
+  // The print is still followed: a popup answered just before it ended opens no follow-up.
+  bool following_ = false;
 };

@@ -155,6 +155,33 @@ TEST_P(Shortcuts, ATestPrintIsPausedContinuedAndCancelled) {
   EXPECT_FALSE(a.indicatorShown());
 }
 
+// A popup answered just as the print ends opens no follow-up: a pause confirmed then would leave
+// its indicator up, with no poll left to take it down.
+TEST_P(Shortcuts, APopupAnsweredAsThePrintEndsOpensNoOther) {
+  ASSERT_TRUE(open());
+  ASSERT_TRUE(run(kTestPrint) || a.h.findLabel(a.text("STRING_POPUP_LAYER_BASE_MSG10")));
+  ASSERT_TRUE(a.waitForKey("STRING_POPUP_LAYER_BASE_MSG10", 10)) << "the progress popup";
+  sim::Printer& printer = a.h.printer();
+  ASSERT_TRUE(a.h.runUntil([&] { return !printer.finishedJobs().empty(); }, 60));
+  // Back and forth between progress and pause confirmation, until the monitor's poll sees the
+  // print finished; some poll lands while the closing popup is leaving.
+  constexpr int kMostAnswers = 40;
+  constexpr double kNextPopup = 1;  // well past the closing popup's leaving
+  auto shows = [&](const char* key) { return a.h.findLabel(a.text(key)) != nullptr; };
+  auto either = [&] {
+    return shows("STRING_POPUP_LAYER_BASE_MSG10") || shows("STRING_POPUP_LAYER_BASE_MSG11");
+  };
+  int answers = 0;
+  for (; answers < kMostAnswers && a.h.runUntil(either, kNextPopup); ++answers)
+    a.tapKey(shows("STRING_POPUP_LAYER_BASE_MSG10") ? "STRING_POPUP_LAYER_BASE_BTN11"
+                                                    : "STRING_POPUP_LAYER_BASE_BTN2",
+             0);
+  EXPECT_LT(answers, kMostAnswers) << "the print's popups came back after it ended";
+  a.h.advance(5);
+  EXPECT_FALSE(a.screen()->isVisiblePopupForTestPrint());
+  EXPECT_FALSE(a.indicatorShown());
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, Shortcuts, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Tablet" : "Phone"; });
 
