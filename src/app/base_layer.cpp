@@ -30,7 +30,15 @@ bool BaseLayer::mNeedHeadAdjust = false;
 std::vector<int> BaseLayer::interruptMonitorListeners_;
 
 BaseLayer::BaseLayer() : engine::ColorLayer(kScreenColor) {}
-BaseLayer::~BaseLayer() = default;
+BaseLayer::~BaseLayer() {
+  // An error popup over the wait takes the indicator down but keeps its text for when the error
+  // clears; that text goes with the screen too, or the clearing would bring the indicator back
+  // with no wait left to end it.
+  bool remembered = !IndicatorPlugin::mLastMessage.empty();
+  if (indicatorShown_ && indicatorShown_ == gIndicatorShows &&
+      (IndicatorPlugin::isShow() || remembered))
+    hideIndicator();
+}
 
 bool BaseLayer::init() { return engine::ColorLayer::init(); }
 
@@ -192,16 +200,10 @@ void BaseLayer::getSetupMode(engine::Object*, const std::function<void(int)>& do
 // --- busy indicator ---
 
 void BaseLayer::showIndicator(const std::string& text) {
-  ++gIndicatorShows;
+  indicatorShown_ = ++gIndicatorShows;
   IndicatorPlugin::show(text.c_str(), true);
 }
 
-void BaseLayer::showOwnIndicator(const std::string& text) {
-  showIndicator(text);
-  onDestroy([shown = gIndicatorShows] {
-    if (shown == gIndicatorShows && IndicatorPlugin::isShow()) hideIndicator();
-  });
-}
 void BaseLayer::hideIndicator() { IndicatorPlugin::hide(); }
 
 // --- popups ---

@@ -73,11 +73,11 @@ class BaseLayer : public engine::ColorLayer {
   void getSetupMode(engine::Object* sender, const std::function<void(int)>& done);
 
   // --- busy indicator ---
-  static void showIndicator(const std::string& text);
+  // Shows the indicator over a wait of this screen's. Should the screen go before the wait ends
+  // (its answer goes with it), the indicator goes too, unless another screen has shown its own
+  // since.
+  void showIndicator(const std::string& text);
   static void hideIndicator();
-  // As `showIndicator`, for a wait of this screen's own: should the screen go before the wait
-  // ends (its answer goes with it), the indicator goes too, unless another was shown since.
-  void showOwnIndicator(const std::string& text);
 
   // --- popups (at POPUP_Z_ORDER on the running scene for a tablet page, else on ownerLayer) ---
   PopupPlugin* showPopup(const std::string& message, engine::Node* parent, const std::string& label,
@@ -171,6 +171,8 @@ class BaseLayer : public engine::ColorLayer {
   // Popups this screen put on another node (the running scene, the pager); they go when the
   // screen goes.
   std::vector<engine::Weak<engine::Node>> scenePopups_;
+  // The number of this screen's last indicator among all screens' (0: it showed none).
+  unsigned indicatorShown_ = 0;
   // The event's listeners, whichever screen added them.
   static std::vector<int> interruptMonitorListeners_;
 };

@@ -82,7 +82,7 @@ BaseLayer::Callback action(BaseLayer& screen, Answer answer, bool homeFlag) {
         break;
       case Continue:
         stage.post(self, [self, ctl] {
-          BaseLayer::showIndicator(text("STRING_LAYER_BASE_INDICATOR_MSG"));
+          self->showIndicator(text("STRING_LAYER_BASE_INDICATOR_MSG"));
           ctl->CommandPauseContinue(self, [self, ctl](int code) {
             ctl->setInterruptResult(self, false);
             BaseLayer::hideIndicator();

@@ -67,8 +67,8 @@ void MainMenuLayer::initializePrinterCommandByMovePage(int main, int sub) {
         return;
       }
       if (!app::isIdle(state)) return;
-      showIndicator(app::text(self->isTabletMenu() ? "STRING_SCENE_TABLE_INDICATOR_MSG"
-                                                   : "STRING_SCENE_TOP_INDICATOR_MSG"));
+      self->showIndicator(app::text(self->isTabletMenu() ? "STRING_SCENE_TABLE_INDICATOR_MSG"
+                                                         : "STRING_SCENE_TOP_INDICATOR_MSG"));
       printerCtrl()->CommandInitialize(
           self.get(), app::unlessCutShort([self, main, sub](int result) {
             engine::Stage::get().post(self.get(), [self, main, sub, result] {

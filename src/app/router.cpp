@@ -133,7 +133,7 @@ bool BaseLayer::checkCompatibility() {
 void BaseLayer::needHeadAdjust(bool need) { mNeedHeadAdjust = need; }
 
 void BaseLayer::setHeadAdjust(const std::function<void(int)>& continuation) {
-  showOwnIndicator(app::text("STRING_LAYER_BASE_INDICATOR_MSG"));
+  showIndicator(app::text("STRING_LAYER_BASE_INDICATOR_MSG"));
   printerCtrl()->CommandHeadAdjust(this, [this, continuation](int code) {
     hideIndicator();
     mNeedHeadAdjust = false;
@@ -152,7 +152,7 @@ void BaseLayer::RePeripheralSearch() {
     gRecovering = false;
     cancelOnDestroy(hook);
   };
-  showOwnIndicator(app::text("STRING_LAYER_BASE_INDICATOR_MSG2"));
+  showIndicator(app::text("STRING_LAYER_BASE_INDICATOR_MSG2"));
   engine::Stage& stage = engine::Stage::get();
   printerCtrl()->CommandSearchWithCallback(this, [this, finish, &stage](int found) {
     engine::logf(engine::LogLevel::Debug, "BaseLayer", "searchContinue result(%d)\n", found);

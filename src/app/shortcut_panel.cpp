@@ -189,7 +189,7 @@ void ShortcutPanel::initializePrinterCommandByShortcutOpen() {
       return;
     }
     engine::Stage::get().post(&screen_, [this, ctl] {
-      BaseLayer::showIndicator(app::text("STRING_LAYER_BASE_INDICATOR_MSG"));
+      screen_.showIndicator(app::text("STRING_LAYER_BASE_INDICATOR_MSG"));
       ctl->CommandInitialize(
           &screen_,
           [this](int) {
@@ -255,7 +255,7 @@ void ShortcutPanel::confirm(const char* message, const std::function<void()>& ac
       app::text("STRING_POPUP_LAYER_BASE_BTN1"),
       [act, screen = engine::Weak<BaseLayer>(&screen_)](engine::Object*) {
         if (!screen) return;
-        BaseLayer::showIndicator(app::text("STRING_LAYER_BASE_INDICATOR_MSG"));
+        screen->showIndicator(app::text("STRING_LAYER_BASE_INDICATOR_MSG"));
         act();
       },
       -1, true);
@@ -339,7 +339,7 @@ void ShortcutPanel::onShortcutSheetcut() {
 void ShortcutPanel::onShortcutPause() {
   closeShortcutLayer();
   BaseLayer::printerCtrl()->CommandPause(&screen_);
-  BaseLayer::showIndicator(app::text("STRING_LAYER_BASE_INDICATOR_MSG"));
+  screen_.showIndicator(app::text("STRING_LAYER_BASE_INDICATOR_MSG"));
   screen_.run(engine::actions::sequence(
       {engine::actions::delay(kPauseSettle), engine::actions::call([this] {
          BaseLayer::hideIndicator();

@@ -14,7 +14,9 @@ constexpr float kLongPressSeconds = 1.5f;
 constexpr float kPowerOffSettle = 1.0f;
 constexpr int kPrinting = 0, kFinished = 1, kPausePrompt = 2, kCancelling = 3, kCancelled = 4;
 
-void indicator() { BaseLayer::showIndicator(app::text("STRING_LAYER_BASE_INDICATOR_MSG")); }
+void indicator(BaseLayer& screen) {
+  screen.showIndicator(app::text("STRING_LAYER_BASE_INDICATOR_MSG"));
+}
 
 bool stopsMonitor(int state) {
   switch (state) {
@@ -59,7 +61,7 @@ void TestPrintMonitor::showPauseConfirmation() {
       guard([](TestPrintMonitor& m) { m.afterClose(&TestPrintMonitor::showProgress); }),
       text("STRING_POPUP_LAYER_BASE_BTN3"), guard([](TestPrintMonitor& m) {
         BaseLayer& screen_ = m.screen_;
-        indicator();
+        indicator(screen_);
         screen_.testPrintPausePending = true;
         engine::Stage::get().post(&screen_,
                                   [&screen_] { BaseLayer::printerCtrl()->CommandPause(&screen_); });
@@ -80,7 +82,7 @@ void TestPrintMonitor::showPowerConfirmation() {
 }
 
 void TestPrintMonitor::afterClose(void (TestPrintMonitor::*next)()) {
-  indicator();
+  indicator(screen_);
   engine::Stage::get().post(&screen_, [this, next] {
     screen_.run(engine::actions::sequence(
         {engine::actions::delay(kPopupLeaves), engine::actions::call([this, next] {
@@ -93,7 +95,7 @@ void TestPrintMonitor::afterClose(void (TestPrintMonitor::*next)()) {
 }
 
 void TestPrintMonitor::powerOff() {
-  indicator();
+  indicator(screen_);
   PrinterCtrlPlugin* ctl = BaseLayer::printerCtrl();
   ctl->CommandFunctionPowerOff(&screen_, app::unlessCutShort([this, ctl](int code) {
     if (printer::isError(code)) {
@@ -171,7 +173,7 @@ void TestPrintMonitor::onState(int state, const std::string& eventName) {
       hide();
       BaseLayer::mLastErrorPopupCode = 0;
       stage.post(&screen_, [this, dispatch] {
-        indicator();
+        indicator(screen_);
         BaseLayer::printerCtrl()->CommandFunctionTestPrintFinish(&screen_, [dispatch](int) {
           BaseLayer::hideIndicator();
           dispatch();
@@ -218,7 +220,7 @@ void TestPrintMonitor::onPausePrompt(const std::string& eventName) {
       app::ErrorPopups::message(kPaused), &screen_, text("STRING_POPUP_LAYER_BASE_BTN4"),
       guard([ctl, &stage, eventName](TestPrintMonitor& m) {
         BaseLayer::mIsErrorPopup = false;
-        indicator();
+        indicator(m.screen_);
         stage.post(&m.screen_, [&m, ctl, eventName] {
           ctl->CommandLongPressPause(&m.screen_);
           m.screen_.run(engine::actions::sequence({engine::actions::delay(kLongPressSeconds),
@@ -232,7 +234,7 @@ void TestPrintMonitor::onPausePrompt(const std::string& eventName) {
         BaseLayer::mIsErrorPopup = false;
         stage.post(&m.screen_, [&m, ctl, &stage, eventName] {
           BaseLayer& screen_ = m.screen_;
-          indicator();
+          indicator(screen_);
           ctl->CommandPauseContinue(&screen_, [&m, &stage, eventName](int code) {
             BaseLayer::hideIndicator();
             if (code != 0) {

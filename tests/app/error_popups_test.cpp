@@ -39,7 +39,7 @@ TEST_F(ErrorPopups, PowerOffAnswerSwitchesThePrinterOff) {
 
 TEST_F(ErrorPopups, AnErrorClearedAtThePrinterLetsTheWaitingOperationGoOn) {
   BaseLayer* screen = a.screen();
-  BaseLayer::showIndicator("working");
+  screen->showIndicator("working");
   int volume = 1;
   a.ctl().CommandDrainVolume(screen, [&](int v) { volume = v; });
   ASSERT_TRUE(raise(ErrorScreen::SheetSetError, printer::ERR_SHEET_SSET));
@@ -53,6 +53,25 @@ TEST_F(ErrorPopups, AnErrorClearedAtThePrinterLetsTheWaitingOperationGoOn) {
   // It goes on from where the printer now stands, and ends rather than waiting for ever.
   EXPECT_TRUE(a.h.runUntil([&] { return volume != 1; }, 30));
   BaseLayer::hideIndicator();
+}
+
+// A screen whose wait an error popup covers can go before the error clears (a popup's Home, a
+// page the user opened); its indicator must not come back for a wait that no longer exists.
+TEST_F(ErrorPopups, AScreenThatGoesUnderAPopupTakesItsIndicatorAlong) {
+  engine::Ref<BaseLayer> leaving = engine::make<BaseLayer>();
+  a.h.stage().runningScene()->addChild(leaving.get());
+  leaving->showIndicator("reading");
+  ASSERT_TRUE(raise(ErrorScreen::SheetSetError, printer::ERR_SHEET_SSET));
+  EXPECT_FALSE(a.indicatorShown());
+  leaving->removeFromParent();
+  leaving.reset();
+  // The next error is told on the screen below, and cleared at the printer.
+  a.h.printer().clearError();
+  ASSERT_TRUE(raise(ErrorScreen::PinchRollRight, printer::ERR_PINCHROLL_RIGHT));
+  a.h.printer().clearError();
+  ASSERT_TRUE(a.h.runUntil([&] { return !BaseLayer::mIsErrorPopup; }, 10));
+  a.h.advance(1);
+  EXPECT_FALSE(a.indicatorShown()) << "no wait is left to end it";
 }
 
 TEST_F(ErrorPopups, AFatalErrorStaysUnderANewOneAndTheSameCodeIsShownOnce) {
@@ -76,7 +95,7 @@ TEST_F(ErrorPopups, ACodeRepeatedOnTheNextPageIsToldThereAndLeavesNoIndicator) {
   ASSERT_TRUE(leaving->isVisibleErrorPopup(printer::ERR_PRESSENTER));
   engine::Ref<BaseLayer> next = engine::make<BaseLayer>();
   a.h.stage().runningScene()->addChild(next.get());
-  BaseLayer::showIndicator("reading");
+  next->showIndicator("reading");
   next->showErrorPopup(printer::ERR_PRESSENTER, true);  // its read ended with the same code
   EXPECT_TRUE(next->isVisibleErrorPopup(printer::ERR_PRESSENTER));
   EXPECT_FALSE(a.indicatorShown()) << "nothing runs any more";
@@ -85,7 +104,7 @@ TEST_F(ErrorPopups, ACodeRepeatedOnTheNextPageIsToldThereAndLeavesNoIndicator) {
 
 TEST_F(ErrorPopups, AnOperationOverLeavesNoIndicatorToComeBack) {
   BaseLayer* screen = a.screen();
-  BaseLayer::showIndicator("a step");
+  screen->showIndicator("a step");
   // A failed pre-check reported after its operation ended.
   screen->showErrorPopup(printer::ERR_PRESSENTER, false);
   EXPECT_FALSE(a.indicatorShown());

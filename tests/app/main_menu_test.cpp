@@ -218,7 +218,7 @@ TEST(Gates, AResultCutShortByAnErrorPopupIsNoResult) {
   ASSERT_TRUE(a.connect());
   bool called = false;
   auto done = app::unlessCutShort([&](int) { called = true; });
-  BaseLayer::showIndicator("step");
+  a.screen()->showIndicator("step");
   a.ctl().setCutShort(true);
   done(0);
   a.ctl().setCutShort(false);

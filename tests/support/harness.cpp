@@ -50,9 +50,11 @@ Harness::Harness(Options options) : options_(std::move(options)), device_(option
 Harness::~Harness() {
   app_.reset();
   stage_->frame(0);  // lets what the app released go
+  // Screens that go with the stage may still call the Java part (a busy indicator they take
+  // along), so it outlives them.
+  stage_.reset();
   thread_.clear();
   java_.reset();
-  stage_.reset();
   printers_.clear();
   reportJni(jvm_);
   engine::setJavaVM(nullptr);

@@ -39,7 +39,7 @@ void TestPrintFlow::confirm(ScreenLayer& screen, const TestPrint& print) {
 
 void TestPrintFlow::go(ScreenLayer& screen, const TestPrint& print) {
   ScreenLayer* s = &screen;
-  BaseLayer::showIndicator(app::text(print.indicatorKey.c_str()));
+  s->showIndicator(app::text(print.indicatorKey.c_str()));
   if (print.prepare)
     print.prepare(s->guard([s, print] { TestPrintFlow::print(*s, print); }));
   else

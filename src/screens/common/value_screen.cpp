@@ -39,7 +39,7 @@ void ValueScreen::start(engine::Layer* parent, bool tablet, engine::Size size, O
     adoptRuleB(parent, tablet, size, std::move(ready));
   else
     adoptRuleA(parent, tablet, size);
-  showOwnIndicator(indicatorText());
+  showIndicator(indicatorText());
   onStart();
   // Inside the batch pager the pager's bar serves every page.
   if (!onPageReady)
@@ -128,7 +128,7 @@ void ValueScreen::onSet(ScreenValue* only) {
       showSaveCheckError(code);
       return;
     }
-    showOwnIndicator(indicatorText());
+    showIndicator(indicatorText());
     later([this, only] { writeFrom(0, only); });
   };
   printerCtrl()->CommandGetPanelState(this, guard(checked));

@@ -82,7 +82,7 @@ void CleaningCleaningLayer::onStartCleaning() {
       text("STRING_POPUP_CLEANING_CLEANING_BTN2"),
       [self](engine::Object*) {
         if (!self) return;
-        showIndicator(text("STRING_CLEANING_CLEANING_INDICATOR_MSG"));
+        self->showIndicator(text("STRING_CLEANING_CLEANING_INDICATOR_MSG"));
         self->startCleaning([self](int code) {
           hideIndicator();
           if (self) self->failed(code);

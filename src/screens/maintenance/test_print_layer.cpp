@@ -98,7 +98,7 @@ void TestPrintLayer::onStartTestPrint() {
       text("STRING_POPUP_TEST_PRINT_BTN2"),
       [self](engine::Object*) {
         if (!self) return;
-        showIndicator(text("STRING_TEST_PRINT_INDICATOR_MSG"));
+        self->showIndicator(text("STRING_TEST_PRINT_INDICATOR_MSG"));
         if (self->editedPosition == self->currentPosition)
           self->later([self] { self->startTestPrint(); });
         else
