@@ -91,7 +91,7 @@ constexpr double kLongestBackground = 40;
 // operation is a minute and a procedure can take several.
 constexpr double kHomeSeconds = 300;
 constexpr size_t kRecentActions = 12;
-constexpr size_t kLogLines = 20;
+constexpr size_t kLogLines = 40;
 // An answer the user gave on the way home may hold a key for a set time (POWER to switch off,
 // PAUSE to cancel a print, 1.5 s); the main menu can be back before it lets go. A key counts as
 // left held only after that time and the slowest link delay have passed.
@@ -228,18 +228,39 @@ class AppRun {
     if (recent_.size() > kRecentActions) recent_.pop_front();
   }
 
+  // The app's last log lines, a line said again and again shown once with its count; the
+  // bridge's call trace is left out, as it drowns what the app says.
+  std::deque<std::string> recentLog() {
+    std::deque<std::string> out;
+    std::string last;
+    int repeats = 0;
+    auto flush = [&] {
+      if (last.empty()) return;
+      out.push_back(repeats > 1 ? last + " (x" + std::to_string(repeats) + ")" : last);
+      if (out.size() > kLogLines) out.pop_front();
+    };
+    for (const auto& l : app_.h.device().logLines()) {
+      if (l.tag == "BTLEPluginJNI" || l.tag == "jni_utility") continue;
+      std::string line = l.tag + ": " + l.message;
+      if (line == last) {
+        ++repeats;
+        continue;
+      }
+      flush();
+      last = line;
+      repeats = 1;
+    }
+    flush();
+    return out;
+  }
+
   bool fail(int e, const std::string& what) {
     std::string recent;
     for (const auto& r : recent_) recent += "\n    " + r;
     std::string texts;
     for (const auto& t : app_.h.visibleTexts()) texts += (texts.empty() ? "" : " | ") + t;
     std::string log;
-    std::vector<harness::LogLine> lines;
-    // The bridge's call trace drowns what the app says.
-    for (auto& l : app_.h.device().logLines())
-      if (l.tag != "BTLEPluginJNI" && l.tag != "jni_utility") lines.push_back(l);
-    for (size_t i = lines.size() > kLogLines ? lines.size() - kLogLines : 0; i < lines.size(); ++i)
-      log += "\n    " + lines[i].tag + ": " + lines[i].message;
+    for (const auto& l : recentLog()) log += "\n    " + l;
     std::string panel;
     if (PrinterCtrlPlugin* ctl = app_.app->getPrinterCtrl()) {
       char line[64];
