@@ -64,6 +64,36 @@ TEST(QuickInitialisation, CompletesFromTheTopScreenAndGivesUpInsideAMenu) {
   EXPECT_EQ(c.configuration, (std::vector<int>{-1, -1, -1}));
   EXPECT_EQ(rig.result([&](auto d) { c.CommandGetIsInitialize(rig.screen.get(), d); }), 0);
   EXPECT_TRUE(c.checkCompatibility()) << "an uninitialised printer blocks no screen";
+
+  // A run that gives up after one that completed leaves no language behind, so it must not
+  // count as initialised either.
+  c.CommandMenu(rig.screen.get());  // back to the top screen
+  rig.h.advance(1);
+  ASSERT_TRUE(rig.initialize());
+  c.CommandMenu(rig.screen.get());
+  rig.h.advance(1);
+  EXPECT_EQ(rig.result([&](auto d) { c.CommandInitialize(rig.screen.get(), d, true); }), 0);
+  EXPECT_FALSE(c.initialized) << "the main menu initialises again before the next page";
+}
+
+// The connection screen's quick run can start while a screen's full run is under way; it resets
+// what the full run had learned, so the full run's end leaves the controller uninitialised and
+// the next page initialises again, rather than walking the menus in no panel language.
+TEST(QuickInitialisation, AQuickRunDuringAFullOneLeavesItUninitialised) {
+  Rig rig;
+  ASSERT_TRUE(rig.connect());
+  auto& c = *rig.ctl;
+  int full = kNoAnswer;
+  c.CommandInitialize(
+      rig.screen.get(), [&](int r) { full = r; }, false);
+  ASSERT_TRUE(rig.h.runUntil([&] { return c.configuration[0] != -1; }, 10));
+  engine::Ref<engine::Node> other = engine::Node::create();
+  rig.h.stage().runningScene()->addChild(other.get());
+  c.CommandInitialize(
+      other.get(), [](int) {}, true);
+  ASSERT_TRUE(rig.h.runUntil([&] { return full != kNoAnswer; }, 60));
+  EXPECT_FALSE(c.initialized);
+  EXPECT_EQ(rig.result([&](auto d) { c.CommandGetIsInitialize(rig.screen.get(), d); }), 0);
 }
 
 TEST(QuickInitialisation, AModelOutsideTheSupportedListIsNotCompatible) {

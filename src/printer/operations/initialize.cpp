@@ -1,5 +1,7 @@
 // Initialisation: learns the panel language, the units, the ink set, the menu generation, the
 // versions and the ink levels by walking the printer's own menus.
+#include <algorithm>
+
 #include "engine/stage.h"
 #include "printer/error_code.h"
 #include "printer/operation.h"
@@ -38,6 +40,14 @@ bool quickAcceptance(const PanelLine& l1, const PanelLine& l2) {
   return setupSheet(l1) || (showsMediaWidth(l1) && ErrorCode::isSetupMode(l2));
 }
 
+// Whether the language and both units are known. A run started meanwhile (a screen's own, or the
+// connection screen's after a reconnect) resets them, and a run that ends after that reset has not
+// left the controller initialised.
+bool known(const std::vector<int>& configuration) {
+  return configuration.size() == 3 &&
+         std::find(configuration.begin(), configuration.end(), -1) == configuration.end();
+}
+
 // States 2 and 3, the same for both generations. True when the state was handled.
 bool menuLanguage(Run<int>& r, const PanelLine& l1, const PanelLine& l2, bool quick,
                   KeyPacket next) {
@@ -69,6 +79,10 @@ bool menuLanguage(Run<int>& r, const PanelLine& l1, const PanelLine& l2, bool qu
 
 void PrinterCtrlPlugin::CommandInitialize(Node* node, Done done, bool quick) {
   configuration.assign(3, -1);
+  // What an earlier run learned is gone with the reset, so until this run completes the
+  // controller counts as not initialised: a run that gives up or times out makes the next page
+  // initialise in full, rather than walk the menus with no panel language.
+  initialized = false;
   begin<int>(node, std::move(done),
              [this, quick](Run<int>& r, const PanelLine& l1, const PanelLine& l2) {
                switch (r.state()) {
@@ -166,7 +180,7 @@ void PrinterCtrlPlugin::initializeWithOldOptionMenu(Run<int>& r, const PanelLine
         engine::Stage::get().post(node, [this, node, done] {
           CommandInkRemain(node, [this, done](const std::vector<int>& levels) {
             if (levels.size() == 8) inkRemain = levels;
-            initialized = true;
+            initialized = known(configuration);
             done(ERR_OK);
           });
         });
@@ -201,7 +215,7 @@ void PrinterCtrlPlugin::initializeWithNewOptionMenu(Run<int>& r, const PanelLine
       return;
     case 6:
       if (IsTopMessage(l1)) {
-        initialized = true;
+        initialized = known(configuration);
         r.finish(ERR_OK);
       }
       return;
