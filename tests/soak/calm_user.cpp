@@ -22,7 +22,7 @@ namespace {
 constexpr const char* kSleepPath = "MENU/SUB MENU/SLEEP/INTERVAL";
 constexpr int kReadAttempts = 4;
 constexpr double kRetryPause = 70;
-constexpr uint16_t kMenuKey = 0x0002;
+constexpr uint16_t kMenuKey = 0x0002, kEnterKey = 0x0080;
 constexpr double kOpenSeconds = 90, kHomeSeconds = 300;
 // A back button that leaves nothing after this many taps is stuck behind a running procedure;
 // the user then tries the screen's own buttons.
@@ -121,6 +121,14 @@ std::string CalmUser::stepHome() {
     return "picker";
   }
   if (!popups.empty()) {
+    // A popup that asks for ENTER on the printer itself comes back until it is pressed there;
+    // the user does as it says, then closes it.
+    std::string atPrinter = app_.text("STRING_ERR_FINISHED");
+    for (engine::Label* l : shown<engine::Label>(popups.back()))
+      if (l->string() == atPrinter) {
+        app_.h.printer().pressKey(kEnterKey);
+        break;
+      }
     // The front popup's buttons; any answer will do.
     std::vector<engine::MenuItem*> buttons = enabledItems(popups.back());
     if (buttons.empty()) return "wait (popup without buttons)";
