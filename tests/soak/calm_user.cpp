@@ -20,6 +20,7 @@ namespace soak {
 namespace {
 
 constexpr const char* kSleepPath = "MENU/SUB MENU/SLEEP/INTERVAL";
+constexpr std::string_view kHeadHeight = "HEAD HEIGHT";
 constexpr int kReadAttempts = 4;
 constexpr double kRetryPause = 70;
 constexpr uint16_t kMenuKey = 0x0002, kEnterKey = 0x0080;
@@ -230,6 +231,10 @@ std::string CalmUser::readSetting() {
       sim::Printer& printer = app_.h.printer();
       if (!printer.poweredOn()) printer.powerButton();
       if (printer.asleep()) printer.pressKey(kMenuKey);
+      // The head-height display does not fall back by itself; left there by a lost link, it
+      // waits for a hand at the printer, where the app's popup sends the user ("check the
+      // printer's display").
+      if (printer.cursor().ends_with(kHeadHeight)) printer.pressKey(kMenuKey);
     }
     why = openSleep();
     if (why.empty()) return {};
