@@ -17,8 +17,6 @@ namespace {
 constexpr const char* kStatusBarPicture = "images/img_statusbar.png";
 constexpr float kStatusFontSize = 48;
 constexpr float kStatusTextInset = 48;
-// Counts every indicator a screen puts up, so that a screen that goes hides only its own.
-unsigned gIndicatorShows = 0;
 constexpr float kTabletPageGrowth = 4;
 
 engine::Size visibleSize() { return engine::Stage::get().designSize(); }
@@ -35,7 +33,7 @@ BaseLayer::~BaseLayer() {
   // clears; that text goes with the screen too, or the clearing would bring the indicator back
   // with no wait left to end it.
   bool remembered = !IndicatorPlugin::mLastMessage.empty();
-  if (indicatorShown_ && indicatorShown_ == gIndicatorShows &&
+  if (indicatorShown_ && indicatorShown_ == IndicatorPlugin::shows() &&
       (IndicatorPlugin::isShow() || remembered))
     hideIndicator();
 }
@@ -200,8 +198,8 @@ void BaseLayer::getSetupMode(engine::Object*, const std::function<void(int)>& do
 // --- busy indicator ---
 
 void BaseLayer::showIndicator(const std::string& text) {
-  indicatorShown_ = ++gIndicatorShows;
   IndicatorPlugin::show(text.c_str(), true);
+  indicatorShown_ = IndicatorPlugin::shows();
 }
 
 void BaseLayer::hideIndicator() { IndicatorPlugin::hide(); }

@@ -171,7 +171,7 @@ class BaseLayer : public engine::ColorLayer {
   // Popups this screen put on another node (the running scene, the pager); they go when the
   // screen goes.
   std::vector<engine::Weak<engine::Node>> scenePopups_;
-  // The number of this screen's last indicator among all screens' (0: it showed none).
+  // `IndicatorPlugin::shows()` right after this screen last showed the indicator (0: never).
   unsigned indicatorShown_ = 0;
   // The event's listeners, whichever screen added them.
   static std::vector<int> interruptMonitorListeners_;

@@ -74,6 +74,21 @@ TEST_F(ErrorPopups, AScreenThatGoesUnderAPopupTakesItsIndicatorAlong) {
   EXPECT_FALSE(a.indicatorShown()) << "no wait is left to end it";
 }
 
+// The connection screen shows its search indicator itself, not as a screen's; a screen that goes
+// after it leaves that one up.
+TEST_F(ErrorPopups, AScreenThatGoesLeavesANewerIndicatorAlone) {
+  engine::Ref<BaseLayer> leaving = engine::make<BaseLayer>();
+  a.h.stage().runningScene()->addChild(leaving.get());
+  leaving->showIndicator("reconnecting");
+  IndicatorPlugin::show("searching", true);
+  leaving->removeFromParent();
+  leaving.reset();
+  a.h.advance(0.5);
+  EXPECT_TRUE(a.indicatorShown());
+  EXPECT_EQ(a.h.java().indicator.text, "searching");
+  IndicatorPlugin::hide();
+}
+
 TEST_F(ErrorPopups, AFatalErrorStaysUnderANewOneAndTheSameCodeIsShownOnce) {
   ASSERT_TRUE(raise(ErrorScreen::ServiceCall, printer::ERR_SERVICE_CALL, "0042"));
   BaseLayer* screen = a.screen();

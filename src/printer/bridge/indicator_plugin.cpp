@@ -38,6 +38,7 @@ using indicator_plugin::IndicatorPluginNative;
 
 bool IndicatorPlugin::mIsShow = false;
 std::string IndicatorPlugin::mLastMessage;
+unsigned IndicatorPlugin::mShows = 0;
 
 void IndicatorPlugin::show(const char* message, bool remember) {
   // Showing while shown only changes the text, so Java never stacks two indicators.
@@ -45,7 +46,10 @@ void IndicatorPlugin::show(const char* message, bool remember) {
     IndicatorPluginNative::updateMessage(message);
   else
     IndicatorPluginNative::show(message);
-  if (remember) mLastMessage = message ? message : "";
+  if (remember) {
+    mLastMessage = message ? message : "";
+    ++mShows;
+  }
   mIsShow = true;
 }
 
@@ -72,3 +76,5 @@ void IndicatorPlugin::cancel_restart() {
 }
 
 bool IndicatorPlugin::isShow() { return mIsShow; }
+
+unsigned IndicatorPlugin::shows() { return mShows; }

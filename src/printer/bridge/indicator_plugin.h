@@ -34,7 +34,13 @@ class IndicatorPlugin {
   // As `restart`; with nothing remembered it hides the indicator.
   static void cancel_restart();
   static bool isShow();
+  // How many messages `show` has remembered so far: whoever showed one can tell later whether
+  // the indicator still stands for it.
+  static unsigned shows();
 
   static bool mIsShow;
   static std::string mLastMessage;
+
+ private:
+  static unsigned mShows;
 };
