@@ -169,8 +169,14 @@ struct LinkServer::Impl {
       const short events = fds[i + 1].revents;
       if ((events & (POLLIN | POLLHUP | POLLERR)) && !read(client)) drop(client);
     }
+    // A descriptor whose call-back is done with it (its input ended) is watched no more; an
+    // ended input stays readable, and polling it would spin.
+    std::vector<bool> done(watched.size(), false);
     for (size_t i = 0; i < watched.size(); ++i) {
-      if (fds[1 + known + i].revents & (POLLIN | POLLHUP)) watched[i].second();
+      if (fds[1 + known + i].revents & (POLLIN | POLLHUP | POLLERR)) done[i] = !watched[i].second();
+    }
+    for (size_t i = watched.size(); i-- > 0;) {
+      if (done[i]) watched.erase(watched.begin() + static_cast<std::ptrdiff_t>(i));
     }
     for (Client& client : clients) {
       if (client.fd < 0) continue;
@@ -185,7 +191,7 @@ struct LinkServer::Impl {
   int listener = -1;
   uint16_t boundPort = 0;
   std::vector<Client> clients;
-  std::vector<std::pair<int, std::function<void()>>> watched;
+  std::vector<std::pair<int, std::function<bool()>>> watched;
   std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
 };
 
@@ -216,7 +222,7 @@ bool LinkServer::open(uint16_t port) {
 
 uint16_t LinkServer::port() const { return impl_->boundPort; }
 void LinkServer::poll(std::chrono::milliseconds timeout) { impl_->poll(timeout); }
-void LinkServer::watch(int fd, std::function<void()> onReadable) {
+void LinkServer::watch(int fd, std::function<bool()> onReadable) {
   impl_->watched.emplace_back(fd, std::move(onReadable));
 }
 bool LinkServer::clientConnected() const {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
@@ -54,15 +55,11 @@ int run(int argc, char** argv) {
 
   // Standard input stays watched until it ends; the printer keeps running after that.
   std::string pending;
-  bool inputOpen = true;
   server.watch(STDIN_FILENO, [&] {
-    if (!inputOpen) return;
     char buffer[512];
     const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
-    if (n <= 0) {
-      inputOpen = false;
-      return;
-    }
+    if (n < 0) return errno == EINTR || errno == EAGAIN;
+    if (n == 0) return false;
     pending.append(buffer, static_cast<size_t>(n));
     for (size_t end; (end = pending.find('\n')) != std::string::npos;) {
       const std::string reply = sim::runCommand(printer, pending.substr(0, end));
@@ -70,6 +67,7 @@ int run(int argc, char** argv) {
       if (!reply.empty()) std::fputs(reply.c_str(), stdout);
       std::fflush(stdout);
     }
+    return true;
   });
   while (true) server.poll(kPollPeriod);
 }

@@ -14,6 +14,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,19 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+
+// User and system processor seconds of a process so far.
+double cpuSeconds(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string all((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  std::istringstream fields(all.substr(all.rfind(')') + 2));
+  std::string field;
+  double ticks = 0;
+  // From the state on: utime and stime are the 12th and 13th.
+  for (int i = 1; i <= 13 && fields >> field; ++i)
+    if (i >= 12) ticks += std::stod(field);
+  return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
 
 int connectTo(uint16_t port) {
   const int fd = socket(AF_INET, SOCK_STREAM, 0);
@@ -211,6 +226,10 @@ TEST(Program, FirstLineNamesThePortAndItOutlivesItsInput) {
   close(input[1]);  // end of input: it keeps running
   usleep(200 * 1000);
   EXPECT_EQ(waitpid(pid, nullptr, WNOHANG), 0);
+  // ... and idles: the ended input, readable for good, is not polled again.
+  const double before = cpuSeconds(pid);
+  usleep(1000 * 1000);
+  EXPECT_LT(cpuSeconds(pid) - before, 0.3) << "it spins on its ended input";
 
   const int fd = connectTo(static_cast<uint16_t>(port));
   ASSERT_GE(fd, 0);

@@ -30,7 +30,9 @@ class LinkServer {
   // Waits up to `timeout` for socket activity, handles it, and advances the printer's clock by
   // the real time that passed. Extra descriptors (stdin) can be watched with watch().
   void poll(std::chrono::milliseconds timeout);
-  void watch(int fd, std::function<void()> onReadable);
+  // `onReadable` runs whenever `fd` can be read; it returns false when it is done with `fd`,
+  // which is then watched no more.
+  void watch(int fd, std::function<bool()> onReadable);
   bool clientConnected() const;
 
  private:
