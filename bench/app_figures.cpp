@@ -47,6 +47,9 @@ double msSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// Rounds of the whole-app tour after the first, each timed on its own.
+constexpr int kTimedRounds = 5;
+
 double median(std::vector<double> v) {
   if (v.empty()) return 0;
   std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
@@ -321,7 +324,8 @@ int main(int argc, char** argv) {
 
   // The whole app against real time, drawing nothing, as the harness runs it: every page in turn
   // until it shows its values. The first round meets every picture and font for the first time;
-  // the second, timed, is the app's steady pace.
+  // the rounds after it are the app's steady pace. One round takes a few tens of milliseconds,
+  // where a busy machine's stalls weigh heavily, so the figure is the median of several.
   if (!b.connect()) {
     std::fprintf(stderr, "app_figures: no connection to the stand-in printer\n");
     return 1;
@@ -338,13 +342,17 @@ int main(int argc, char** argv) {
   double firstStart = b.h.now();
   tour();
   double firstWall = msSince(first) / 1000, firstVirtual = b.h.now() - firstStart;
-  auto start = Clock::now();
+  std::vector<double> factors;
   double virtualStart = b.h.now();
-  tour();
-  double wall = msSince(start) / 1000;
-  figure("realtime_factor", (b.h.now() - virtualStart) / wall);
+  for (int round = 0; round < kTimedRounds; ++round) {
+    auto start = Clock::now();
+    double roundStart = b.h.now();
+    tour();
+    factors.push_back((b.h.now() - roundStart) / (msSince(start) / 1000));
+  }
+  figure("realtime_factor", median(factors));
   figure("realtime_factor_first_round", firstVirtual / firstWall);
-  figure("simulated_seconds", b.h.now() - virtualStart);
+  figure("simulated_seconds", (b.h.now() - virtualStart) / kTimedRounds);
   std::vector<double> answers(b.answers.begin(), b.answers.end());
   figure("answer_frames_median", median(answers));
   figure("answer_frames_max",

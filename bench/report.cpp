@@ -2,6 +2,8 @@
 // targets. Start-up, memory and idle load are taken from the real program and from the floor (a
 // bare program with the JVM, a GLES window and one label), in a window when there is a display
 // and offscreen; the rest comes from app_figures on the harness. A figure never fails the run.
+// The program connects to a stand-in printer that runs as a program of its own, as a real
+// printer is a machine of its own, so its memory and processor time are not counted as the app's.
 //
 // Thread: the main thread only.
 #include <unistd.h>
@@ -30,6 +32,7 @@ constexpr const char* kSize = "540x960";
 struct Paths {
   fs::path build, work;
   std::string program() const { return (build / "host/pocketdeck").string(); }
+  std::string printer() const { return (build / "pocketdeck-printer").string(); }
   std::string floor() const { return (build / "bench/bench_floor").string(); }
   std::string figures() const { return (build / "bench/app_figures").string(); }
   std::string probe() const { return (build / "bench/libbench_probe.so").string(); }
@@ -67,16 +70,31 @@ Sample runFloor(const Paths& p, const Mode& m, int run) {
   return s;
 }
 
-// The program at the bench size, connecting by itself to its first stand-in printer and
+// The stand-in printer on a free loopback port; its address, or empty when it did not start.
+std::string startPrinter(bench::Launch& printer) {
+  std::string port;
+  while ((port = printer.outputValue("listening on")).empty() && printer.running() &&
+         printer.age() < kStartLimit)
+    sleepFor(0.05);
+  return port.empty() ? std::string() : "127.0.0.1:" + port;
+}
+
+// The program at the bench size, connecting by itself to the stand-in printer and
 // landing on the main menu. With `connected`, it waits for the link and for the frames to stop,
 // then takes memory and the idle load.
 Sample runProgram(const Paths& p, const Mode& m, int run, bool connected) {
   Sample s;
+  // A printer of its own for each run: one that a run before left inside a menu would not be
+  // the printer a user connects to.
+  bench::Launch standIn({p.printer(), "--port", "0"}, {}, p.probe(),
+                        (p.work / ("printer-" + m.name + std::to_string(run))).string());
+  std::string printer = startPrinter(standIn);
+  if (printer.empty()) return s;
   fs::path data = p.work / ("data-" + m.name + std::to_string(run));
   fs::create_directories(data);
-  bench::Launch l(
-      {p.program(), "--size", kSize, "--lang", "en", "--page", "7,0", "--data", data.string()},
-      m.env, p.probe(), (p.work / ("app-" + m.name + std::to_string(run))).string());
+  bench::Launch l({p.program(), "--size", kSize, "--lang", "en", "--page", "7,0", "--data",
+                   data.string(), "--printer", printer},
+                  m.env, p.probe(), (p.work / ("app-" + m.name + std::to_string(run))).string());
   if (!l.waitFirstSwap(kStartLimit)) return s;
   s.firstFrame = l.swaps().front();
   if (!connected) {
