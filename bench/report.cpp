@@ -119,9 +119,9 @@ Sample runProgram(const Paths& p, const Mode& m, int run, bool connected) {
   return s;
 }
 
-std::map<std::string, std::string> runFigures(const Paths& p) {
+std::map<std::string, std::string> runFigures(const Paths& p, const std::string& options = {}) {
   std::map<std::string, std::string> out;
-  std::string command = p.figures() + " 2>" + (p.work / "app_figures.log").string();
+  std::string command = p.figures() + options + " 2>>" + (p.work / "app_figures.log").string();
   FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) return out;
   char line[512];
@@ -143,7 +143,7 @@ std::string format(const char* f, double v) {
 
 void row(const std::string& what, const std::string& measured, const std::string& target,
          const char* verdict) {
-  std::printf("| %-56s | %-26s | %-30s | %-4s |\n", what.c_str(), measured.c_str(), target.c_str(),
+  std::printf("| %-56s | %-28s | %-30s | %-4s |\n", what.c_str(), measured.c_str(), target.c_str(),
               verdict);
 }
 
@@ -199,10 +199,20 @@ int main() {
     auto it = figures.find(key);
     return it == figures.end() ? -1.0 : std::atof(it->second.c_str());
   };
+  // The harness's pace differs more between processes than between rounds (on a shared machine
+  // a process may land on a busier core), so it is taken from several.
+  std::vector<double> paces{number("realtime_factor")};
+  for (int run = 1; run < kRuns; ++run) {
+    auto more = runFigures(p, " --harness-only");
+    if (auto it = more.find("realtime_factor"); it != more.end())
+      paces.push_back(std::atof(it->second.c_str()));
+  }
+  double pace = median(paces);
+  auto [slowest, fastest] = std::minmax_element(paces.begin(), paces.end());
 
   std::printf("\n");
   row("what", "measured", "target", "");
-  std::printf("|%s|%s|%s|%s|\n", std::string(58, '-').c_str(), std::string(28, '-').c_str(),
+  std::printf("|%s|%s|%s|%s|\n", std::string(58, '-').c_str(), std::string(30, '-').c_str(),
               std::string(32, '-').c_str(), std::string(6, '-').c_str());
   for (size_t i = 0; i < modes.size(); ++i) {
     const ModeFigures& f = results[i];
@@ -241,8 +251,8 @@ int main() {
           format("max %.0f frames", number("answer_frames_max")),
       "2 frames", verdict(number("answers") > 0 && number("answer_frames_max") <= 2));
   row("the whole app in the harness, pictures and fonts loaded",
-      format("%.0f x real time", number("realtime_factor")), "1,000 x real time",
-      verdict(number("realtime_factor") >= 1000));
+      format("%.0f x real time", pace) + format(" (%.0f", *slowest) + format("-%.0f)", *fastest),
+      "1,000 x real time", verdict(pace >= 1000));
   row("the whole app in the harness, first round",
       format("%.0f x real time", number("realtime_factor_first_round")), "", "");
   return 0;
