@@ -5,6 +5,7 @@
 
 #include "app/base_layer.h"
 #include "app/error_decisions.h"
+#include "app/ink_tables.h"
 #include "app/printer_remote_app.h"
 #include "app/texts.h"
 #include "engine/device.h"
@@ -41,16 +42,6 @@ bool mayRecover(BaseLayer& screen) {
 }
 
 bool busy(int code) { return code == -19944 || code == -19942 || code == -19941 || code == -19937; }
-
-std::vector<std::string> inkFrames() {
-  return {"images/animation/animation_err_ink_0.png",
-          "images/animation/animation_err_ink_1.png",
-          "images/animation/animation_err_ink_2.png",
-          "images/animation/animation_err_ink_3.png",
-          localizedPicture("animation/animation_err_ink_4.png"),
-          "images/animation/animation_err_ink_5.png",
-          "images/animation/animation_err_ink_6.png"};
-}
 
 // What a button does; it runs with the screen still there (popups go with their screen).
 BaseLayer::Callback action(BaseLayer& screen, Answer answer, bool homeFlag) {
@@ -214,7 +205,7 @@ void ErrorPopups::show(BaseLayer& screen, int code, bool homeFlag, bool operatio
   if (code == printer::ERR_INK) {
     log("showErrorPopup ERR_INK");
     screen.showPopupWithImage(message(code), &screen, text(BTN1), action(screen, Close, homeFlag),
-                              inkFrames());
+                              ink::errorFrames());
     BaseLayer::mIsErrorPopup = true;
     BaseLayer::mLastErrorPopupCode = code;
     return;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "app/texts.h"
+
 namespace app::ink {
 
 namespace {
@@ -123,6 +125,16 @@ std::string errorName(int inkType, int slots, int slot) {
   if (inkType == 12) return kNames12[slot];
   if (inkType == 13) return kNames13[slot];
   return set->names[slot] ? set->names[slot] : "??";
+}
+
+std::vector<std::string> errorFrames() {
+  return {"images/animation/animation_err_ink_0.png",
+          "images/animation/animation_err_ink_1.png",
+          "images/animation/animation_err_ink_2.png",
+          "images/animation/animation_err_ink_3.png",
+          localizedPicture("animation/animation_err_ink_4.png"),
+          "images/animation/animation_err_ink_5.png",
+          "images/animation/animation_err_ink_6.png"};
 }
 
 }  // namespace app::ink

@@ -22,5 +22,7 @@ struct Slot {
 std::vector<Slot> slotsFor(int inkType, int slots);
 // The name that an ink error of `slot` (0-based) starts with; empty when that slot is not shown.
 std::string errorName(int inkType, int slots, int slot);
+// The frames of the ink error's animation, one of them in the app's language.
+std::vector<std::string> errorFrames();
 
 }  // namespace app::ink

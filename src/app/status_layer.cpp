@@ -16,6 +16,7 @@ namespace {
 constexpr const char* kTag = "StatusLayer";
 constexpr int kConnected = 2;
 constexpr float kBlinkSeconds = 1;
+constexpr const char* kInkNameSeparator = ": ";
 constexpr float kSideMargin = 96;
 constexpr float kInkHeight = 512, kWasteHeight = 430, kSheetHeight = 434, kBlockGap = 30;
 constexpr float kBandHeight = 120, kBandTop = 60, kTabletTop = 210, kPhoneTop = 60;
@@ -36,16 +37,6 @@ engine::Label* label(const std::string& text, float size, engine::Color4B colour
   auto* l = engine::Label::create(text, "arial", size, box, align, engine::VerticalAlign::Center);
   l->setColor(colour);
   return l;
-}
-
-std::vector<std::string> inkFrames() {
-  return {"images/animation/animation_err_ink_0.png",
-          "images/animation/animation_err_ink_1.png",
-          "images/animation/animation_err_ink_2.png",
-          "images/animation/animation_err_ink_3.png",
-          app::localizedPicture("animation/animation_err_ink_4.png"),
-          "images/animation/animation_err_ink_5.png",
-          "images/animation/animation_err_ink_6.png"};
 }
 
 const char* bottlePicture(int level) {
@@ -469,9 +460,11 @@ void StatusLayer::onClickInk(engine::Object* sender) {
 void StatusLayer::showInkError(int inkType, int slot) {
   std::string name = app::ink::errorName(inkType, printerCtrl()->getInkSlotNumber(), slot);
   if (name.empty()) return;
+  // The message is the error popup's own, which reads as a sentence on its own; the slot's name
+  // goes in front of it as a label, not run into its first word ("YEAn ink cartridge").
   showPopupWithImage(
-      name + app::text("STRING_ERR_INK"), this, app::text("STRING_POPUP_LAYER_BASE_BTN1"),
-      [](engine::Object*) {}, inkFrames());
+      name + kInkNameSeparator + app::text("STRING_ERR_INK"), this,
+      app::text("STRING_POPUP_LAYER_BASE_BTN1"), [](engine::Object*) {}, app::ink::errorFrames());
 }
 
 void StatusLayer::onClickDrainBottle(engine::Object*) {

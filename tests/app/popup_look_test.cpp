@@ -11,6 +11,7 @@
 
 #include "app/app_fixture.h"
 #include "app/error_decisions.h"
+#include "app/status_layer.h"
 #include "engine/label.h"
 #include "engine/text_field.h"
 #include "printer/error_code.h"
@@ -230,6 +231,16 @@ TEST_P(PopupLook, EveryPopupFitsTheWindowAndEachCaptionItsButton) {
       screen->showPopup(s.message, screen, b[0], {}, b[1], {}, -1, true);
     look(a, s.name);
   }
+
+  // The status screen's ink popup: a slot's name in front of the ink error's message. (Last, as
+  // on a phone the status screen takes the place of the screen above.)
+  if (!a.find<StatusLayer>()) {
+    ASSERT_TRUE(a.tapKey("STRING_STATUS"));
+  }
+  ASSERT_TRUE(a.waitFor<StatusLayer>(10));
+  a.h.advance(3);  // its first reads done
+  a.find<StatusLayer>()->showInkError(3, 0);
+  look(a, "status_ink");
 }
 
 std::vector<Look> looks() {

@@ -48,7 +48,7 @@ TEST_P(Status, LowInkBlinksAndTellsItsColour) {
   EXPECT_FALSE(slot(*status(), 1)->enabled()) << "20 % is not";
   EXPECT_TRUE(a.h.findLabel("80%"));
   a.tapNode(slot(*status(), 0));
-  EXPECT_TRUE(a.waitForText("YE" + a.text("STRING_ERR_INK"), 3));
+  EXPECT_TRUE(a.waitForText("YE: " + a.text("STRING_ERR_INK"), 3));
 }
 
 TEST_P(Status, AnInkErrorEmptiesTheFlaggedSlotUntilItIsCleared) {
