@@ -20,7 +20,8 @@ namespace soak {
 namespace {
 
 constexpr const char* kSleepPath = "MENU/SUB MENU/SLEEP/INTERVAL";
-constexpr std::string_view kHeadHeight = "HEAD HEIGHT";
+constexpr std::string_view kHeadHeight = "HEAD HEIGHT", kSetup = "SETUP ";
+constexpr int kSetupScreens = 3;
 constexpr int kReadAttempts = 4;
 constexpr double kRetryPause = 70;
 constexpr uint16_t kMenuKey = 0x0002, kEnterKey = 0x0080;
@@ -231,10 +232,15 @@ std::string CalmUser::readSetting() {
       sim::Printer& printer = app_.h.printer();
       if (!printer.poweredOn()) printer.powerButton();
       if (printer.asleep()) printer.pressKey(kMenuKey);
-      // The head-height display does not fall back by itself; left there by a lost link, it
-      // waits for a hand at the printer, where the app's popup sends the user ("check the
-      // printer's display").
+      // The head-height display and the switch-on set-up screens do not fall back by
+      // themselves; left there by a lost link, they wait for a hand at the printer, where the
+      // app's popup sends the user ("check the printer's display"): MENU ends the one, ENTER
+      // takes each set-up screen's choice as it stands.
       if (printer.cursor().ends_with(kHeadHeight)) printer.pressKey(kMenuKey);
+      for (int i = 0; i < kSetupScreens && printer.cursor().starts_with(kSetup); ++i) {
+        printer.pressKey(kEnterKey);
+        app_.h.advance(1);
+      }
     }
     why = openSleep();
     if (why.empty()) return {};
