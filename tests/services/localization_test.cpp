@@ -19,7 +19,9 @@ namespace fs = std::filesystem;
 
 const char* const kLanguages[] = {"ja", "de", "fr", "it", "es", "pt", "ar"};
 
-const fs::path kRoot = fs::path(__FILE__).parent_path().parent_path().parent_path();
+// The checkout, from the build: __FILE__ may be relative to a build folder that the test does not
+// run in.
+const fs::path kRoot = POCKETDECK_SOURCE_ROOT;
 const fs::path kAssets = kRoot / "assets";
 
 std::string readAll(const fs::path& path) {
