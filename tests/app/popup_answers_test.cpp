@@ -85,13 +85,15 @@ TEST(PopupAnswers, HomeLeavesAFatalErrorForTheMainMenu) {
 TEST(PopupAnswers, OnATabletAPagesPopupsGoWithThePage) {
   App a(options(true));
   ASSERT_TRUE(a.connect());
-  BaseLayer* page = a.screen();
-  ASSERT_NE(page, nullptr);
-  page->showPopup("for this page", page, a.text("STRING_POPUP_LAYER_BASE_BTN1"), {}, -1, true);
+  // Held, so that the new page cannot be given the old one's address once it is freed.
+  engine::Ref<BaseLayer> page = a.screen();
+  ASSERT_NE(page.get(), nullptr);
+  page->showPopup("for this page", page.get(), a.text("STRING_POPUP_LAYER_BASE_BTN1"), {}, -1,
+                  true);
   ASSERT_TRUE(a.waitForText("for this page", 2));
   BaseLayer::movePage(0, 0, nullptr);
   a.h.advance(0.5);
-  EXPECT_NE(a.screen(), page) << "a new status page";
+  EXPECT_NE(a.screen(), page.get()) << "a new status page";
   EXPECT_FALSE(a.h.findLabel("for this page"));
 }
 
