@@ -2,6 +2,7 @@
 
 #include "app/error_popups.h"
 #include "app/header.h"
+#include "app/page_ids.h"
 #include "app/printer_remote_app.h"
 #include "app/shortcut_panel.h"
 #include "app/test_print_monitor.h"
@@ -129,7 +130,7 @@ void BaseLayer::onBack(engine::Object*) {
     setHeadAdjust([this](int) { onBack(nullptr); });
     return;
   }
-  if (checkPageMoveLocked()) movePage(7, 0, nullptr);
+  if (checkPageMoveLocked()) movePage(page::kTopMenu, 0, nullptr);
 }
 
 void BaseLayer::onGotoStart(engine::Object*) {
@@ -141,7 +142,7 @@ void BaseLayer::onGotoStart(engine::Object*) {
   showPopup(
       app::text("STRING_POPUP_LAYER_BASE_MSG1"), this, app::text("STRING_POPUP_LAYER_BASE_BTN2"),
       {}, app::text("STRING_POPUP_LAYER_BASE_BTN3"),
-      [](engine::Object*) { movePage(8, 0, nullptr); }, -1, true);
+      [](engine::Object*) { movePage(page::kStartScreen, 0, nullptr); }, -1, true);
 }
 
 void BaseLayer::onOpenClose(engine::Object* sender) { shortcuts().onOpenClose(sender); }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "app/base_layer.h"
+#include "app/page_ids.h"
 
 class ActiveMenuLayer;
 
@@ -21,10 +22,10 @@ class MainMenuLayer : public BaseLayer {
   void initializePrinterCommandByMovePage(int main, int sub);
   virtual void doMovePage(int main, int sub) = 0;
 
-  void onStatus() { movePage(0, 0); }
-  void onPreset() { movePage(4, 0); }
+  void onStatus() { movePage(page::kStatus, 0); }
+  void onPreset() { movePage(page::kPreset, 0); }
   // The Bluetooth self-test page, which no menu row offers.
-  void onBTTestMode() { movePage(5, 20); }
+  void onBTTestMode() { movePage(page::kSettings, page::settings::BT_TEST); }
   // Opens the page the application was asked to start at, if any; false when there is none.
   bool openStartPage();
 

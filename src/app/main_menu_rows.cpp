@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "app/page_ids.h"
 #include "printer/printer_ctrl_plugin.h"
 
 namespace app::menu {
 
 namespace {
+using namespace page;
+
 //                                      8C 7C 4C 4S 8C2 7C2 4C2 4S2
 constexpr const char* kSpecialColour = "b---b---";
 constexpr const char* kDamperFixed = "btt-btt-";
@@ -14,70 +17,72 @@ constexpr const char* kEmptyWhilePrinting = "bb-bbb-b";
 constexpr const char* kMiddlePinch = "----bbbb";
 constexpr const char* kLed = "bbb-bbb-";
 
-constexpr Row kMedia[] = {
-    {"STRING_BATCH_SETTINGS", 1, 0},
-    {"STRING_HEATER_SETTINGS", 1, 1},
-    {"STRING_PRINT-HEAD_HEIGHT", 1, 2},
-    {"STRING_FEED_CALIBRATION", 1, 3},
-    {"STRING_BIDIRECTIONAL_ADJUSTMENT_SIMPLE", 1, 4},
-    {"STRING_BIDIRECTIONAL_ADJUSTMENT_DETAILED", 1, 5},
-    {"STRING_CUTTER_BLADE_ADJUSTMENT", 1, 6},
-    {"STRING_CUT_DISTANCE_CORRECTION", 1, 12},
-    {"STRING_PRINT-CUT_ADJUSTMENT", 1, 7},
-    {"STRING_CROP-CUT_ADJUSTMENT", 1, 8},
-    {"STRING_DRY_AFTER_PRINTING", 1, 9},
-    {"STRING_DRYING_TIME", 1, 10},
-    {"STRING_DRYING_TIME_PANDC", 1, 11},
+constexpr Row kMediaRows[] = {
+    {"STRING_BATCH_SETTINGS", kMediaSettings, media::BATCH_SETTINGS},
+    {"STRING_HEATER_SETTINGS", kMediaSettings, media::HEATER_SETTINGS},
+    {"STRING_PRINT-HEAD_HEIGHT", kMediaSettings, media::PRINT_HEAD_HEIGHT},
+    {"STRING_FEED_CALIBRATION", kMediaSettings, media::FEED_CALIBRATION},
+    {"STRING_BIDIRECTIONAL_ADJUSTMENT_SIMPLE", kMediaSettings, media::BIDIR_ADJ_SIMPLE},
+    {"STRING_BIDIRECTIONAL_ADJUSTMENT_DETAILED", kMediaSettings, media::BIDIR_ADJ_DETAILED},
+    {"STRING_CUTTER_BLADE_ADJUSTMENT", kMediaSettings, media::CUTTER_ADJ},
+    {"STRING_CUT_DISTANCE_CORRECTION", kMediaSettings, media::CUT_DISTANCE},
+    {"STRING_PRINT-CUT_ADJUSTMENT", kMediaSettings, media::PRINT_CUT},
+    {"STRING_CROP-CUT_ADJUSTMENT", kMediaSettings, media::CROP_CUT},
+    {"STRING_DRY_AFTER_PRINTING", kMediaSettings, media::DRY_AFTER},
+    {"STRING_DRYING_TIME", kMediaSettings, media::DRYING},
+    {"STRING_DRYING_TIME_PANDC", kMediaSettings, media::DRYING_PANDC},
 };
 
-constexpr Row kCleaning[] = {
-    {"STRING_TEST_PRINT", 2, 0},
-    {"STRING_CLEANING", 2, 1},
-    {"STRING_MANUAL_CLEANING", 2, 2},
+constexpr Row kCleaningRows[] = {
+    {"STRING_TEST_PRINT", kCleaning, cleaning::TEST_PRINT},
+    {"STRING_CLEANING", kCleaning, cleaning::CLEANING},
+    {"STRING_MANUAL_CLEANING", kCleaning, cleaning::MANUAL_CLEANING},
 };
 
-constexpr Row kMaintenance[] = {
-    {"STRING_WIPER_REPLACEMENT", 3, 0},
-    {"STRING_KNIFE_REPLACEMENT", 3, 2},
-    {"STRING_CUTTER_REPLACEMENT", 3, 6},
-    {"STRING_DRAIN_BOTTLE", 3, 3},
-    {"STRING_SPECIAL_COLOR_INK_CIRCULATION", 3, 4, kSpecialColour},
-    {"STRING_INK_RENUEWAL", 3, 5},
-    {"STRING_TRAY_CLEANING", 3, 7},
-    {"STRING_DRAIN_TRAY", 3, 8},
-    {"STRING_DAMPER_CLEANING", 3, 9, kDamperFixed},
+constexpr Row kMaintenanceRows[] = {
+    {"STRING_WIPER_REPLACEMENT", kMaintenance, maintenance::WIPER_REPLACEMENT},
+    {"STRING_KNIFE_REPLACEMENT", kMaintenance, maintenance::KNIFE_REPLACEMENT},
+    {"STRING_CUTTER_REPLACEMENT", kMaintenance, maintenance::CUTTER_REPLACEMENT},
+    {"STRING_DRAIN_BOTTLE", kMaintenance, maintenance::DRAIN_BOTTLE},
+    {"STRING_SPECIAL_COLOR_INK_CIRCULATION", kMaintenance,
+     maintenance::SPECIAL_COLOR_INK_CIRCULATION, kSpecialColour},
+    {"STRING_INK_RENUEWAL", kMaintenance, maintenance::INK_RENUEWAL},
+    {"STRING_TRAY_CLEANING", kMaintenance, maintenance::TRAY_CLEANING},
+    {"STRING_DRAIN_TRAY", kMaintenance, maintenance::DRAIN_TRAY},
+    {"STRING_DAMPER_CLEANING", kMaintenance, maintenance::DAMPER_CLEANING, kDamperFixed},
 };
 
-constexpr Row kSettings[] = {
-    {"STRING_TEST_PRINT_POSITION", 5, 0},
-    {"STRING_PRINTING_OPERATION_WIDTH", 5, 1},
-    {"STRING_PREHEATING", 5, 2},
-    {"STRING_DRYING_TIME_PER_SCAN", 5, 3},
-    {"STRING_EDGE_DETECTION", 5, 4},
-    {"STRING_SUCTION_SETTING", 5, 5},
-    {"STRING_STICKING_PREVENTION", 5, 6},
-    {"STRING_CLEANING_WHILE_PRINTING", 5, 7},
-    {"STRING_OPERATION_AT_EMPTY_WHILE_PRINTING", 5, 8, kEmptyWhilePrinting},
-    {"STRING_SHEET_LENGTH_REGISTRATION", 5, 13},
-    {"STRING_FEED_BEFORE_CUTTING", 5, 14},
-    {"STRING_CUT_SETTING_PRIORITIES", 5, 15},
-    {"STRING_AUTOMATIC_CORRECTION", 5, 16},
-    {"STRING_AUTOMATIC_MIDDLE_PINCH", 5, 17, kMiddlePinch},
-    {"STRING_LED_ILLUMINATION", 5, 18, kLed},
-    {"STRING_SLEEP_SETTING", 5, 9},
-    {"STRING_SYSTEM_REPORT", 5, 12, nullptr, true},
-    {"STRING_RESET", 5, 10},
-    {"STRING_PREFERENCES", 5, 11},
-    {"STRING_VERSION_INFO", 5, 19},
+constexpr Row kSettingsRows[] = {
+    {"STRING_TEST_PRINT_POSITION", kSettings, settings::TEST_PRINT_POSITION},
+    {"STRING_PRINTING_OPERATION_WIDTH", kSettings, settings::PRINTING_OPERATION_WIDTH},
+    {"STRING_PREHEATING", kSettings, settings::PREHEATING},
+    {"STRING_DRYING_TIME_PER_SCAN", kSettings, settings::DRY_TIME_PER_SCAN},
+    {"STRING_EDGE_DETECTION", kSettings, settings::EDGE_DETECTION},
+    {"STRING_SUCTION_SETTING", kSettings, settings::SUCTION},
+    {"STRING_STICKING_PREVENTION", kSettings, settings::STICKING_PREVENTION},
+    {"STRING_CLEANING_WHILE_PRINTING", kSettings, settings::CLEANING_WHILE_PRINTING},
+    {"STRING_OPERATION_AT_EMPTY_WHILE_PRINTING", kSettings, settings::OPERATION_AT_EMPTY,
+     kEmptyWhilePrinting},
+    {"STRING_SHEET_LENGTH_REGISTRATION", kSettings, settings::SHEET_LENGTH_REGISTRATION},
+    {"STRING_FEED_BEFORE_CUTTING", kSettings, settings::FEED_BEFORE_CUTTING},
+    {"STRING_CUT_SETTING_PRIORITIES", kSettings, settings::CUT_SETTING_PRIORITIES},
+    {"STRING_AUTOMATIC_CORRECTION", kSettings, settings::AUTOMATIC_CORRECTION},
+    {"STRING_AUTOMATIC_MIDDLE_PINCH", kSettings, settings::AUTOMATIC_MIDDLE_PINCH, kMiddlePinch},
+    {"STRING_LED_ILLUMINATION", kSettings, settings::LED_ILLUMINATION, kLed},
+    {"STRING_SLEEP_SETTING", kSettings, settings::SLEEP},
+    {"STRING_SYSTEM_REPORT", kSettings, settings::SYSTEM_REPORT, nullptr, true},
+    {"STRING_RESET", kSettings, settings::RESET},
+    {"STRING_PREFERENCES", kSettings, settings::PREFERENCES},
+    {"STRING_VERSION_INFO", kSettings, settings::VERSION_INFO},
 };
 
 constexpr Group kGroups[] = {
-    {"images/img_status.png", "STRING_STATUS", 0, {}},
-    {"images/img_mediasetting.png", "STRING_MEDIA_SETTINGS", 1, kMedia},
-    {"images/img_cleaning1.png", "STRING_CLEANING", 2, kCleaning},
-    {"images/img_maintenance.png", "STRING_MAINTENANCE", 3, kMaintenance},
-    {"images/img_preset.png", "STRING_PRESET", 4, {}},
-    {"images/img_setting.png", "STRING_OTHER_SETTINGS", 5, kSettings},
+    {"images/img_status.png", "STRING_STATUS", kStatus, {}},
+    {"images/img_mediasetting.png", "STRING_MEDIA_SETTINGS", kMediaSettings, kMediaRows},
+    {"images/img_cleaning1.png", "STRING_CLEANING", kCleaning, kCleaningRows},
+    {"images/img_maintenance.png", "STRING_MAINTENANCE", kMaintenance, kMaintenanceRows},
+    {"images/img_preset.png", "STRING_PRESET", kPreset, {}},
+    {"images/img_setting.png", "STRING_OTHER_SETTINGS", kSettings, kSettingsRows},
 };
 
 static_assert(std::char_traits<char>::length(kSpecialColour) == kVariants);

@@ -1,8 +1,19 @@
 #include "app/page_table.h"
 
-#include "app/base_layer.h"
+#include <cstdio>
+#include <cstdlib>
 
-void PageTable::add(int main, int sub, Create create) { rows_[{main, sub}] = std::move(create); }
+#include "app/base_layer.h"
+#include "engine/device.h"
+
+void PageTable::add(int main, int sub, Create create) {
+  if (rows_.try_emplace({main, sub}, std::move(create)).second) return;
+  // Two screens under one id would leave one of them unreachable without a word; the table is
+  // filled once at start, so this is a mistake in the code and stops the program there.
+  engine::logf(engine::LogLevel::Error, "pages", "page (%d, %d) is already taken", main, sub);
+  std::fprintf(stderr, "page (%d, %d) is already taken\n", main, sub);
+  std::abort();
+}
 
 const PageTable::Create* PageTable::find(int main, int sub) const {
   auto it = rows_.find({main, sub});

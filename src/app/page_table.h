@@ -24,6 +24,7 @@ class PageTable {
   // A row for every sub id of a main id.
   static constexpr int kAnySub = -1;
 
+  // A (main, sub) already taken stops the program: see page_ids.h for the free ids.
   void add(int main, int sub, Create create);
   // Null when no row matches or the page could not be made.
   BaseLayer* create(int main, int sub, engine::Layer* parent, bool tabletPage,

@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "app/base_layer.h"
+#include "app/page_ids.h"
 #include "app/printer_remote_app.h"
 #include "app/start_scene.h"
 #include "app/tablet_scene.h"
@@ -15,15 +16,14 @@
 
 namespace {
 constexpr float kFadeSeconds = 0.3f;
-constexpr int kTopMenu = 7, kStartScreen = 8, kStatusPage = 0, kPresetPage = 4, kSettingsPage = 5;
-constexpr int kLastFunctionPage = 6;
+using namespace page;
 
 // The recovery after a lost link runs once at a time, whichever screen started it.
 bool gRecovering = false;
 
 engine::Scene* phonePage(int main, int sub) {
   PrinterRemoteApp* app = PrinterRemoteApp::get();
-  if (!app || main < 0 || main > kLastFunctionPage) return nullptr;
+  if (!app || main < 0 || main > kLastTablePage) return nullptr;
   BaseLayer* page =
       app->pages().create(main, sub, nullptr, false, engine::Stage::get().designSize());
   if (!page) return nullptr;
@@ -36,7 +36,7 @@ void popupToStart(BaseLayer& screen, const char* message) {
   BaseLayer::hideIndicator();
   screen.showPopup(
       app::text(message), &screen, app::text("STRING_POPUP_LAYER_BASE_BTN1"),
-      [](engine::Object*) { BaseLayer::movePage(8, 0, nullptr); }, -1, true);
+      [](engine::Object*) { BaseLayer::movePage(kStartScreen, 0, nullptr); }, -1, true);
 }
 }  // namespace
 
@@ -81,25 +81,25 @@ void BaseLayer::movePageTable(int main, int sub, TabletScene* tablet) {
   if (engine::Node* current = pane->getChildByTag(TabletScene::TABLET_PAGE_TAG))
     current->removeFromParent();
   PrinterRemoteApp* app = PrinterRemoteApp::get();
-  if (main < 0 || main > kLastFunctionPage) return;
+  if (main < 0 || main > kLastTablePage) return;
   BaseLayer* page = app->pages().create(main, sub, tablet, true, pane->size());
   if (!page) return;
   page->setPosition({0, 0});
   pane->addChild(page, 0, TabletScene::TABLET_PAGE_TAG);
   if (auto* menu =
           dynamic_cast<ActiveMenuLayer*>(tablet->getChildByTag(TabletScene::MENU_LAYER_TAG))) {
-    if (main == kStatusPage || main == kPresetPage)
+    if (main == kStatus || main == kPreset)
       menu->showButtonArrowByIndex(main);
     else
       menu->hideButtonArrow();
   }
 }
 
-engine::Scene* BaseLayer::movePageOtherSetting(int type) { return phonePage(kSettingsPage, type); }
+engine::Scene* BaseLayer::movePageOtherSetting(int type) { return phonePage(kSettings, type); }
 
 BaseLayer* BaseLayer::movePageOtherSetting(engine::Layer* pane, engine::Size size, int type) {
   PrinterRemoteApp* app = PrinterRemoteApp::get();
-  return app ? app->pages().create(kSettingsPage, type, pane, true, size) : nullptr;
+  return app ? app->pages().create(kSettings, type, pane, true, size) : nullptr;
 }
 
 void BaseLayer::moveTopMenu() {
@@ -107,8 +107,8 @@ void BaseLayer::moveTopMenu() {
   PrinterRemoteApp::get()->getCurrentPageID(&main, &sub);
   if (!tabletPage) {
     if (main != kTopMenu || sub != 0) movePage(kTopMenu, 0, nullptr);
-  } else if (main != kStatusPage || sub != 0) {
-    movePage(kStatusPage, 0, nullptr);
+  } else if (main != kStatus || sub != 0) {
+    movePage(kStatus, 0, nullptr);
   }
 }
 
@@ -126,7 +126,7 @@ bool BaseLayer::checkCompatibility() {
   if (printerCtrl()->checkCompatibility()) return true;
   showPopup(
       app::text("STRING_ERR_COMPATIBLE_FIRM"), this, app::text("STRING_POPUP_LAYER_BASE_BTN1"),
-      [](engine::Object*) { movePage(8, 0, nullptr); }, -1, true);
+      [](engine::Object*) { movePage(kStartScreen, 0, nullptr); }, -1, true);
   return false;
 }
 

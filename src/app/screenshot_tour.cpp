@@ -1,4 +1,5 @@
 #include "app/screenshot_tour.h"
+#include "app/page_ids.h"
 
 #include <chrono>
 #include <functional>
@@ -63,7 +64,7 @@ bool connectedMenu() {
 
 bool openPage(int main, int sub) {
   PrinterRemoteApp* a = PrinterRemoteApp::get();
-  if (!a->pages().has(main, sub) && main != 7) {
+  if (!a->pages().has(main, sub) && main != page::kTopMenu) {
     engine::logf(engine::LogLevel::Warning, "screenshots", "no page (%d, %d)", main, sub);
     return false;
   }
@@ -117,7 +118,8 @@ std::vector<engine::Application::Stop> screenshotTour() {
                      return settled();
                    }});
   PrinterRemoteApp* a = PrinterRemoteApp::get();
-  if (!a->IsTabletUI()) stops.push_back({pageName(7, 0), [] { return openPage(7, 0); }});
+  if (!a->IsTabletUI())
+    stops.push_back({pageName(page::kTopMenu, 0), [] { return openPage(page::kTopMenu, 0); }});
   // Every page this printer's menu offers. A page that it leaves out would walk menu rows this
   // printer does not have, fail, and leave its panel inside a menu for the pages after it.
   for (const menu::Group& g : menu::groups()) {
@@ -136,9 +138,12 @@ std::vector<engine::Application::Stop> screenshotTour() {
                        }});
     }
   }
-  for (auto page : {std::pair{3, 1}, std::pair{5, 20}, std::pair{6, 0}})
+  // The pages that no menu row offers: the felt, the self-test and the base point.
+  for (auto id : {std::pair<int, int>{page::kMaintenance, page::maintenance::FELT_REPLACEMENT},
+                  std::pair<int, int>{page::kSettings, page::settings::BT_TEST},
+                  std::pair<int, int>{page::kBasePoint, 0}})
     stops.push_back(
-        {pageName(page.first, page.second), [page] { return openPage(page.first, page.second); }});
+        {pageName(id.first, id.second), [id] { return openPage(id.first, id.second); }});
   return stops;
 }
 

@@ -1,4 +1,5 @@
 #include "app/shortcut_panel.h"
+#include "app/page_ids.h"
 
 #include <cmath>
 
@@ -263,7 +264,7 @@ void ShortcutPanel::confirm(const char* message, const std::function<void()>& ac
 
 void ShortcutPanel::onShortcutBasepoint() {
   closeShortcutLayer();
-  BaseLayer::movePage(6, 0, screen_.ownerLayer);
+  BaseLayer::movePage(page::kBasePoint, 0, screen_.ownerLayer);
 }
 
 namespace {

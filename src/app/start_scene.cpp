@@ -1,4 +1,5 @@
 #include "app/start_scene.h"
+#include "app/page_ids.h"
 
 #include "app/header.h"
 #include "app/printer_pictures.h"
@@ -253,7 +254,7 @@ void StartScene::callbackStatus(int status) {
               next = TabletScene::createScene(result);
             } else {
               next = TopScene::createScene(result);
-              app->storePageID(7, 0);
+              app->storePageID(page::kTopMenu, 0);
             }
             engine::Stage::get().replaceScene(next);
           },

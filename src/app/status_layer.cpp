@@ -1,4 +1,5 @@
 #include "app/status_layer.h"
+#include "app/page_ids.h"
 
 #include <cmath>
 
@@ -77,9 +78,10 @@ StatusLayer* StatusLayer::create(engine::Layer* parent, bool tabletPage, engine:
 }
 
 void StatusLayer::addPages(PageTable& table) {
-  table.add(0, PageTable::kAnySub, [](engine::Layer* parent, bool tablet, engine::Size size) {
-    return create(parent, tablet, size);
-  });
+  table.add(page::kStatus, PageTable::kAnySub,
+            [](engine::Layer* parent, bool tablet, engine::Size size) {
+              return create(parent, tablet, size);
+            });
 }
 
 engine::Scene* StatusScene::createScene() {

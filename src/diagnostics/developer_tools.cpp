@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "app/base_layer.h"
+#include "app/page_ids.h"
 #include "app/printer_remote_app.h"
 #include "app/start_scene.h"
 #include "diagnostics/developer_scene.h"
@@ -54,7 +55,8 @@ bool atStatusPage() {
     return false;
   int main = -1, sub = -1;
   app->getCurrentPageID(&main, &sub);
-  return main == 0 && sub == 0 && dynamic_cast<BaseLayer*>(scene->children().front().get());
+  return main == page::kStatus && sub == 0 &&
+         dynamic_cast<BaseLayer*>(scene->children().front().get());
 }
 
 void replaceList(engine::Scene* (*make)()) {

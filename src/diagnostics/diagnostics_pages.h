@@ -7,8 +7,6 @@
 
 namespace diagnostics {
 
-inline constexpr int kSelfTestMain = 5, kSelfTestSub = 20;
-
 void addPages(PageTable& table);
 
 }  // namespace diagnostics

@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "app/base_layer.h"
+#include "app/page_ids.h"
 #include "app/printer_remote_app.h"
 #include "diagnostics/node_search.h"
 #include "diagnostics/self_test_table.h"
@@ -99,14 +100,18 @@ std::vector<TestPlugin::Step> TestPlugin::createTestSequence() {
   return steps;
 }
 
-void TestPlugin::onTestSequenceStatus() { BaseLayer::movePage(0, 0, nullptr); }
-void TestPlugin::onTestSequenceMediaSetting(int n) { BaseLayer::movePage(1, n, nullptr); }
-void TestPlugin::onTestSequenceCleaning(int n) { BaseLayer::movePage(2, n, nullptr); }
-void TestPlugin::onTestSequenceMaintenance(int n) { BaseLayer::movePage(3, n, nullptr); }
-void TestPlugin::onTestSequencePreset() { BaseLayer::movePage(4, 0, nullptr); }
-void TestPlugin::onTestSequenceSetting(int n) { BaseLayer::movePage(5, n, nullptr); }
+void TestPlugin::onTestSequenceStatus() { BaseLayer::movePage(page::kStatus, 0, nullptr); }
+void TestPlugin::onTestSequenceMediaSetting(int n) {
+  BaseLayer::movePage(page::kMediaSettings, n, nullptr);
+}
+void TestPlugin::onTestSequenceCleaning(int n) { BaseLayer::movePage(page::kCleaning, n, nullptr); }
+void TestPlugin::onTestSequenceMaintenance(int n) {
+  BaseLayer::movePage(page::kMaintenance, n, nullptr);
+}
+void TestPlugin::onTestSequencePreset() { BaseLayer::movePage(page::kPreset, 0, nullptr); }
+void TestPlugin::onTestSequenceSetting(int n) { BaseLayer::movePage(page::kSettings, n, nullptr); }
 void TestPlugin::onTestSequenceBackToTopMenu() {
-  if (!tablet()) BaseLayer::movePage(7, 0, nullptr);
+  if (!tablet()) BaseLayer::movePage(page::kTopMenu, 0, nullptr);
 }
 
 void TestPlugin::runOnScene(const std::vector<engine::Action*>& steps) {

@@ -18,7 +18,7 @@ class SelfTest : public Diagnostics {
   // Connected, at the self-test page with the printer's configuration read.
   SettingsBTTestLayer* open() {
     if (!connectAll()) return nullptr;
-    BaseLayer::movePage(diagnostics::kSelfTestMain, diagnostics::kSelfTestSub, nullptr);
+    BaseLayer::movePage(page::kSettings, page::settings::BT_TEST, nullptr);
     h.runUntil(
         [&] {
           auto* s = find<SettingsBTTestLayer>();

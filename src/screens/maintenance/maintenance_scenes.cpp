@@ -15,8 +15,6 @@ BaseLayer* make(engine::Layer* parent, bool tabletPage, engine::Size size) {
   return T::create(parent, tabletPage, size);
 }
 
-constexpr int kCleaning = 2, kMaintenance = 3;
-
 // By sub page id.
 constexpr std::array<Make, 3> kCleaningPages{
     make<TestPrintLayer>,
@@ -54,9 +52,11 @@ void addAll(PageTable& table, int main, const std::array<Make, N>& pages) {
 }  // namespace
 
 engine::Scene* CleaningScene::createScene(int type) { return sceneOf(kCleaningPages, type); }
-void CleaningScene::addPages(PageTable& table) { addAll(table, kCleaning, kCleaningPages); }
+void CleaningScene::addPages(PageTable& table) {
+  addAll(table, CleaningScene::kMainPage, kCleaningPages);
+}
 
 engine::Scene* MaintenanceScene::createScene(int type) { return sceneOf(kMaintenancePages, type); }
 void MaintenanceScene::addPages(PageTable& table) {
-  addAll(table, kMaintenance, kMaintenancePages);
+  addAll(table, MaintenanceScene::kMainPage, kMaintenancePages);
 }

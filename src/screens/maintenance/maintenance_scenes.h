@@ -9,31 +9,25 @@
 // Thread: engine thread only.
 #pragma once
 
+#include "app/page_ids.h"
 #include "engine/scene.h"
 
 class PageTable;
 
 class CleaningScene {
  public:
-  enum LAYER_TYPE { TEST_PRINT, CLEANING, MANUAL_CLEANING };
+  static constexpr int kMainPage = page::kCleaning;
+  using LAYER_TYPE = page::cleaning::LAYER_TYPE;
+  using enum page::cleaning::LAYER_TYPE;
   static engine::Scene* createScene(int type);
   static void addPages(PageTable& table);
 };
 
 class MaintenanceScene {
  public:
-  enum LAYER_TYPE {
-    WIPER_REPLACEMENT,
-    FELT_REPLACEMENT,
-    KNIFE_REPLACEMENT,
-    DRAIN_BOTTLE,
-    SPECIAL_COLOR_INK_CIRCULATION,
-    INK_RENUEWAL,
-    CUTTER_REPLACEMENT,
-    TRAY_CLEANING,
-    DRAIN_TRAY,
-    DAMPER_CLEANING,
-  };
+  static constexpr int kMainPage = page::kMaintenance;
+  using LAYER_TYPE = page::maintenance::LAYER_TYPE;
+  using enum page::maintenance::LAYER_TYPE;
   static engine::Scene* createScene(int type);
   static void addPages(PageTable& table);
 };

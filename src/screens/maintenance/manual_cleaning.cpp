@@ -1,6 +1,7 @@
 // Manual head cleaning: cover L open, the cut rail out, cover L closed; both covers open for the
 // cleaning by hand; then everything back in the reverse order. The printer skips what is
 // already done, so several steps branch over pages.
+#include "app/page_ids.h"
 #include "app/texts.h"
 #include "screens/maintenance/procedures.h"
 
@@ -66,7 +67,7 @@ const Procedure& manual() {
     last.caption = "txt_testprintbtn.png";
     last.wideButton = true;
     last.buttonGap = 40;
-    last.leave = {2, 0};
+    last.leave = {page::kCleaning, page::cleaning::TEST_PRINT};
     p.stops = {
         {.index = 0},
         page(1, 2, 0, Send::OnArrival, next(2)),

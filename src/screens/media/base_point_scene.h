@@ -2,12 +2,13 @@
 // Thread: engine thread only.
 #pragma once
 
+#include "app/page_ids.h"
 #include "app/page_table.h"
 #include "engine/scene.h"
 
 class BasePointScene {
  public:
-  static constexpr int kMainPage = 6;
+  static constexpr int kMainPage = page::kBasePoint;
   static constexpr int kSubPage = 0;
   // Null when the screen could not be made.
   static engine::Scene* createScene();

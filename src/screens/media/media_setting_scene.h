@@ -3,27 +3,15 @@
 // Thread: engine thread only.
 #pragma once
 
+#include "app/page_ids.h"
 #include "app/page_table.h"
 #include "engine/scene.h"
 
 class MediaSettingScene {
  public:
-  static constexpr int kMainPage = 1;
-  enum LAYER_TYPE {
-    BATCH_SETTINGS = 0,
-    HEATER_SETTINGS = 1,
-    PRINT_HEAD_HEIGHT = 2,
-    FEED_CALIBRATION = 3,
-    BIDIR_ADJ_SIMPLE = 4,
-    BIDIR_ADJ_DETAILED = 5,
-    CUTTER_ADJ = 6,
-    PRINT_CUT = 7,
-    CROP_CUT = 8,
-    DRY_AFTER = 9,
-    DRYING = 10,
-    DRYING_PANDC = 11,
-    CUT_DISTANCE = 12,
-  };
+  static constexpr int kMainPage = page::kMediaSettings;
+  using LAYER_TYPE = page::media::LAYER_TYPE;
+  using enum page::media::LAYER_TYPE;
 
   // Null for a type with no screen, or when the screen could not be made.
   static engine::Scene* createScene(int type);

@@ -2,12 +2,13 @@
 // Thread: engine thread only.
 #pragma once
 
+#include "app/page_ids.h"
 #include "app/page_table.h"
 #include "engine/scene.h"
 
 class PresetScene {
  public:
-  static constexpr int kMainPage = 4;
+  static constexpr int kMainPage = page::kPreset;
   static engine::Scene* createScene();
   static void addPages(PageTable& table);
 };
