@@ -12,6 +12,12 @@ namespace {
 constexpr const char* kDatabase = "pocketdeck";
 constexpr const char* kIndicator = "STRING_PRESET_INDICATOR_MSG";
 constexpr engine::Size kPresetButton{678, 192};
+// The field's arrow stands this far inside its right edge; the buttons' arrows this far outside.
+constexpr float kFieldArrowInset = 30;
+constexpr float kButtonArrowGap = 14;
+constexpr const char* kFieldArrow = "images/img_arrow3.png";
+constexpr const char* kSaveArrow = "images/img_arrow1.png";
+constexpr const char* kLoadArrow = "images/img_arrow2.png";
 
 // The first label under `node`: what a value field shows.
 engine::Label* firstLabel(engine::Node* node) {
@@ -20,6 +26,16 @@ engine::Label* firstLabel(engine::Node* node) {
   for (const auto& child : node->children())
     if (engine::Label* found = firstLabel(child.get())) return found;
   return nullptr;
+}
+
+// Puts `picture` on `item` (a field or a button), vertically centred, its anchor at `x` of the
+// item: the arrows that say which way a preset goes.
+void addArrow(engine::Node* item, const char* picture, float x, float anchorX) {
+  if (!item) return;
+  auto* arrow = engine::Sprite::create(picture);
+  arrow->setAnchor({anchorX, 0.5f});
+  arrow->setPosition({x, item->size().height / 2});
+  item->addChild(arrow);
 }
 
 // One open-operate-close cycle of the local database.
@@ -105,10 +121,13 @@ PageLayer* PresetLayer::createPage(engine::Size size) {
   row->addChild(label);
   items.push_back(PageLayer::CUSTOM(row));
   items.push_back(PageLayer::GAP(74));
+  int save = static_cast<int>(items.size());
   items.push_back(PageLayer::BUTTON(app::localizedPicture("txt_savepriset.png"), kPresetButton,
                                     guard([this](PageLayer::_st_page_result) { onSavePreset(); })));
+  int load = -1;
   if (!batchMode) {
     items.push_back(PageLayer::GAP(22));
+    load = static_cast<int>(items.size());
     items.push_back(
         PageLayer::BUTTON(app::localizedPicture("txt_setpriset.png"), kPresetButton,
                           guard([this](PageLayer::_st_page_result) { onSetPreset(); })));
@@ -121,6 +140,13 @@ PageLayer* PresetLayer::createPage(engine::Size size) {
   if (selectedPreset < 0)
     if (engine::Label* shown = firstLabel(page->getMainItemNode(field)))
       shown->setString(app::text("STRING_PRESET_TXT3"));
+  engine::Node* picker = PageLayer::getPickerItem(page->getMainItemNode(field));
+  if (picker) addArrow(picker, kFieldArrow, picker->size().width - kFieldArrowInset, 1);
+  addArrow(PageLayer::getPickerItem(page->getMainItemNode(save)), kSaveArrow,
+           kPresetButton.width + kButtonArrowGap, 0);
+  if (load >= 0)
+    addArrow(PageLayer::getPickerItem(page->getMainItemNode(load)), kLoadArrow, -kButtonArrowGap,
+             1);
   return page;
 }
 

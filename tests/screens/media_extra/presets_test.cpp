@@ -1,6 +1,8 @@
 // Presets: the one picked is saved into and loaded from by stepping from the printer's current
 // one; names stay on the phone, whatever their text; a current preset the printer did not show
 // (an answer cut short) ends the operation before anything is written.
+#include "engine/pictures.h"
+#include "engine/sprite.h"
 #include "extra_fixture.h"
 #include "screens/media/preset_layer.h"
 #include "services/data_ctrl_db_module.h"
@@ -122,6 +124,50 @@ TEST_P(PresetPages, ACurrentPresetCutShortByAnErrorWritesNoPreset) {
   EXPECT_EQ(s.h.printer().currentPreset(), 0) << "nothing saved, into no preset";
   s.h.advance(65);
   EXPECT_EQ(s.h.printer().cursor(), "");
+}
+
+// The sprite under `node` that shows `picture`, or null.
+engine::Sprite* spriteShowing(engine::Node* node, engine::Texture* picture) {
+  if (!node) return nullptr;
+  auto* sprite = dynamic_cast<engine::Sprite*>(node);
+  if (sprite && sprite->texture() == picture) return sprite;
+  for (const auto& child : node->children())
+    if (engine::Sprite* found = spriteShowing(child.get(), picture)) return found;
+  return nullptr;
+}
+
+TEST_P(PresetPages, ArrowsStandInTheFieldAndBesideTheButtons) {
+  engine::Pictures& pictures = s.h.stage().pictures();
+  PageLayer* page = s.page();
+  ASSERT_NE(page, nullptr);
+  auto item = [&](int type, int n) {
+    return PageLayer::getPickerItem(page->getMainItemNode(s.itemIndex(type, n)));
+  };
+  engine::Node* field = item(PageLayer::kPickerString, 0);
+  engine::Node* saveButton = item(PageLayer::kButton, 0);
+  engine::Node* loadButton = item(PageLayer::kButton, 1);
+  ASSERT_TRUE(field && saveButton && loadButton);
+  // Which edge of the arrow stands how far from which edge of its item.
+  struct Arrow {
+    const char* picture;
+    engine::Node* beside;
+    bool arrowLeftEdge, fromItemRight;
+    float offset;
+  };
+  for (const Arrow& a : {Arrow{"images/img_arrow3.png", field, false, true, -30},
+                         Arrow{"images/img_arrow1.png", saveButton, true, true, 14},
+                         Arrow{"images/img_arrow2.png", loadButton, false, false, -14}}) {
+    engine::Texture* picture = pictures.get(a.picture);
+    ASSERT_NE(picture, pictures.placeholder()) << a.picture;
+    engine::Sprite* arrow = spriteShowing(page, picture);
+    ASSERT_NE(arrow, nullptr) << a.picture;
+    engine::Rect box = arrow->worldBox(), by = a.beside->worldBox();
+    EXPECT_NEAR(box.origin.y + box.size.height / 2, by.origin.y + by.size.height / 2, 1)
+        << a.picture << " is centred on its item";
+    float edge = box.origin.x + (a.arrowLeftEdge ? 0 : box.size.width);
+    float from = by.origin.x + (a.fromItemRight ? by.size.width : 0);
+    EXPECT_NEAR(edge - from, a.offset, 1) << a.picture;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, PresetPages, ::testing::Values(false, true),
