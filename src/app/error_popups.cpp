@@ -31,14 +31,44 @@ int tagOf(int code) {
   return tag > kLowestTagged + kTagOffset - 1 ? tag : -1;
 }
 
+bool onRunningScene(const engine::Node* n) {
+  if (!n) return false;
+  while (n->parent()) n = n->parent();
+  return n == engine::Stage::get().runningScene();
+}
+
 // A link that the app itself closed (in the background, or on leaving for the printer list) is
 // not lost: only a screen the user sees, with the app in front, looks for the printer again.
 bool mayRecover(BaseLayer& screen) {
   PrinterRemoteApp* app = PrinterRemoteApp::get();
-  if (!app || app->inBackground()) return false;
-  engine::Node* n = &screen;
-  while (n->parent()) n = n->parent();
-  return n == engine::Stage::get().runningScene();
+  return app && !app->inBackground() && onRunningScene(&screen);
+}
+
+// Every error popup shown, with its code. A repeated report looks its popup up here, not by tag:
+// some popups carry none (the ink popup, codes outside the tagged range) and the one that
+// stands may hang on another screen's layer.
+struct Shown {
+  int code;
+  engine::Weak<engine::Node> popup;
+  engine::Weak<BaseLayer> screen;
+};
+std::vector<Shown>& shown() {
+  static std::vector<Shown> list;
+  return list;
+}
+
+void remember(int code, engine::Node* popup, BaseLayer& screen) {
+  std::erase_if(shown(), [](const Shown& s) { return !s.popup; });
+  if (popup) shown().push_back({code, popup, &screen});
+}
+
+// Whether a popup of the code is still before the user. One on a screen that is leaving (the
+// next page's operations start during the fade) tells nothing there.
+bool stands(int code) {
+  for (const Shown& s : shown())
+    if (s.code == code && onRunningScene(s.popup.get()) && onRunningScene(s.screen.get()))
+      return true;
+  return false;
 }
 
 bool busy(int code) { return code == -19944 || code == -19942 || code == -19941 || code == -19937; }
@@ -155,10 +185,9 @@ void ErrorPopups::show(BaseLayer& screen, int code, bool homeFlag, bool operatio
   PrinterCtrlPlugin* ctl = BaseLayer::printerCtrl();
   if (!ctl) return;
   if (ctl->getConnectState() == 0) code = printer::ERR_DISCONNECTED;
-  // A repeated code stacks no second popup while its popup still stands here. One left on a
-  // screen that is leaving (the next page's operations start during the fade) tells nothing.
-  if (BaseLayer::mIsErrorPopup && BaseLayer::mLastErrorPopupCode == code &&
-      (tagOf(code) < 0 || isVisible(screen, code))) {
+  // One standing error shows one popup, however often it is reported: blinking and alternating
+  // screens are reported at every redraw, and a fatal error's popup stays under newer ones.
+  if (stands(code)) {
     log("Call Same Error twice");
     // The standing popup tells it; an operation that ended with this code runs no more.
     if (!operationWaits) IndicatorPlugin::hide();
@@ -204,8 +233,10 @@ void ErrorPopups::show(BaseLayer& screen, int code, bool homeFlag, bool operatio
   }
   if (code == printer::ERR_INK) {
     log("showErrorPopup ERR_INK");
-    screen.showPopupWithImage(message(code), &screen, text(BTN1), action(screen, Close, homeFlag),
-                              ink::errorFrames());
+    remember(code,
+             screen.showPopupWithImage(message(code), &screen, text(BTN1),
+                                       action(screen, Close, homeFlag), ink::errorFrames()),
+             screen);
     BaseLayer::mIsErrorPopup = true;
     BaseLayer::mLastErrorPopupCode = code;
     return;
@@ -236,13 +267,15 @@ void ErrorPopups::show(BaseLayer& screen, int code, bool homeFlag, bool operatio
   if (!hideForGood) IndicatorPlugin::cancel();
   auto label = [&](int i) { return text(d.button[i].label); };
   auto act = [&](int i) { return action(screen, d.button[i].answer, homeFlag); };
+  PopupPlugin* popup;
   if (d.buttons == 1)
-    screen.showPopup(msg, &screen, label(0), act(0), tag, hideForGood);
+    popup = screen.showPopup(msg, &screen, label(0), act(0), tag, hideForGood);
   else if (d.buttons == 2)
-    screen.showPopup(msg, &screen, label(0), act(0), label(1), act(1), tag, hideForGood);
+    popup = screen.showPopup(msg, &screen, label(0), act(0), label(1), act(1), tag, hideForGood);
   else
-    screen.showPopup(msg, &screen, label(0), act(0), label(1), act(1), label(2), act(2), tag,
-                     hideForGood);
+    popup = screen.showPopup(msg, &screen, label(0), act(0), label(1), act(1), label(2), act(2),
+                             tag, hideForGood);
+  remember(code, popup, screen);
   BaseLayer::mIsErrorPopup = true;
   BaseLayer::mLastErrorPopupCode = code;
 }

@@ -89,6 +89,62 @@ TEST_F(ErrorPopups, AScreenThatGoesLeavesANewerIndicatorAlone) {
   IndicatorPlugin::hide();
 }
 
+// Popups on stage, whichever layer holds them; with a code, only those tagged with it.
+int popupsOnStage(App& a, int code = 0, engine::Node* from = nullptr) {
+  if (!from) from = a.h.stage().runningScene();
+  int n = dynamic_cast<PopupPlugin*>(from) != nullptr && (!code || from->tag() == code + 20300);
+  for (auto& c : from->children()) n += popupsOnStage(a, code, c.get());
+  return n;
+}
+
+struct Repeating {
+  const char* name;
+  ErrorScreen screen;
+  const char* detail;
+  int code;
+};
+
+// Screens that blink or alternate change at every redraw, and every change is reported again.
+void PrintTo(const Repeating& r, std::ostream* os) { *os << r.name; }
+
+class RepeatedReports : public ::testing::TestWithParam<std::tuple<Repeating, bool>> {};
+
+TEST_P(RepeatedReports, OneStandingErrorShowsOnePopup) {
+  const auto& [c, tablet] = GetParam();
+  App a(options(tablet));
+  ASSERT_TRUE(a.connect());
+  a.h.printer().raiseError(c.screen, c.detail);
+  ASSERT_TRUE(a.h.runUntil(
+      [&] { return BaseLayer::mIsErrorPopup && BaseLayer::mLastErrorPopupCode == c.code; }, 10));
+  a.h.advance(10);
+  EXPECT_EQ(popupsOnStage(a), 1) << "twenty redraws later";
+  // Cleared at the printer, the popup goes by itself or with one answer (ink and fatal ones wait
+  // for it).
+  a.h.printer().clearError();
+  a.h.advance(3);
+  a.h.tapLabel(a.text("STRING_POPUP_LAYER_BASE_BTN1"));
+  a.h.advance(1);
+  EXPECT_EQ(popupsOnStage(a), 0) << "one answer at most leaves none";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BlinkingAndAlternating, RepeatedReports,
+    ::testing::Combine(::testing::Values(Repeating{"InkSlots", ErrorScreen::InkSlotBlinking, "1,3",
+                                                   printer::ERR_INK},
+                                         Repeating{"SetCartridge", ErrorScreen::SetSolCartridge,
+                                                   "1,3", printer::ERR_SOLCRT},
+                                         Repeating{"WrongCartridge", ErrorScreen::WrongCartridge,
+                                                   "2", printer::ERR_WRONG_CARTRIDGE},
+                                         Repeating{"MotorErrorAndItsCode", ErrorScreen::MotorError,
+                                                   "0123", printer::ERR_MOTOR_ERROR},
+                                         Repeating{"DryUpAndItsPrompt", ErrorScreen::DryUpWarning,
+                                                   "", printer::ERR_COVER_L}),
+                       ::testing::Bool()),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) +
+             (std::get<1>(info.param) ? "OnATablet" : "OnAPhone");
+    });
+
 TEST_F(ErrorPopups, AFatalErrorStaysUnderANewOneAndTheSameCodeIsShownOnce) {
   ASSERT_TRUE(raise(ErrorScreen::ServiceCall, printer::ERR_SERVICE_CALL, "0042"));
   BaseLayer* screen = a.screen();
@@ -101,6 +157,9 @@ TEST_F(ErrorPopups, AFatalErrorStaysUnderANewOneAndTheSameCodeIsShownOnce) {
   screen->showErrorPopup(printer::ERR_DATA_ERROR, true);
   EXPECT_TRUE(screen->isVisibleErrorPopup(printer::ERR_SERVICE_CALL));
   EXPECT_TRUE(screen->isVisibleErrorPopup(printer::ERR_DATA_ERROR));
+  // The service call goes on being reported; the popup under the newer one already tells it.
+  a.h.advance(2);
+  EXPECT_EQ(popupsOnStage(a, printer::ERR_SERVICE_CALL), 1);
 }
 
 // The next page's operations start while the last page fades out with its popup still up.
@@ -109,12 +168,15 @@ TEST_F(ErrorPopups, ACodeRepeatedOnTheNextPageIsToldThereAndLeavesNoIndicator) {
   leaving->showErrorPopup(printer::ERR_PRESSENTER, true);
   ASSERT_TRUE(leaving->isVisibleErrorPopup(printer::ERR_PRESSENTER));
   engine::Ref<BaseLayer> next = engine::make<BaseLayer>();
-  a.h.stage().runningScene()->addChild(next.get());
+  engine::Scene* scene = engine::Scene::create();
+  scene->addChild(next.get());
+  a.h.stage().replaceScene(scene, 0.3f);
+  a.h.advance(0.05);
+  ASSERT_TRUE(a.h.stage().inTransition());
   next->showIndicator("reading");
   next->showErrorPopup(printer::ERR_PRESSENTER, true);  // its read ended with the same code
   EXPECT_TRUE(next->isVisibleErrorPopup(printer::ERR_PRESSENTER));
   EXPECT_FALSE(a.indicatorShown()) << "nothing runs any more";
-  next->removeFromParent();
 }
 
 TEST_F(ErrorPopups, AnOperationOverLeavesNoIndicatorToComeBack) {
