@@ -104,9 +104,9 @@ struct Repeating {
   int code;
 };
 
-// Screens that blink or alternate change at every redraw, and every change is reported again.
 void PrintTo(const Repeating& r, std::ostream* os) { *os << r.name; }
 
+// Screens that blink or alternate change at every redraw, and every change is reported again.
 class RepeatedReports : public ::testing::TestWithParam<std::tuple<Repeating, bool>> {};
 
 TEST_P(RepeatedReports, OneStandingErrorShowsOnePopup) {
