@@ -68,7 +68,10 @@ TEST_P(Paced, ConfigurationChangeThroughAPowerCycle) {
 INSTANTIATE_TEST_SUITE_P(Printers, Paced,
                          ::testing::Values(Kind{"Redraw100ms", timed(0.1, 0)},
                                            Kind{"Redraw1s", timed(1.0, 0)},
-                                           Kind{"LinkDelay50ms", timed(0.5, 0.05)}),
+                                           Kind{"LinkDelay50ms", timed(0.5, 0.05)},
+                                           // A redraw of the old display leaves while each key
+                                           // is still on its way.
+                                           Kind{"RedrawCrossesKeys", timed(0.1, 0.08)}),
                          [](const auto& info) { return info.param.name; });
 
 TEST(Power, OffOnAndBackWithTheBannerLanguage) {
