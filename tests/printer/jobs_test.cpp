@@ -223,5 +223,43 @@ TEST(MendedFaults, DrainTrayStepsSeeTheirOwnPrompts) {
               rig.popups.end());
 }
 
+// With cover R closed while the valve prompt stands, closing the valve skips the cover prompt and
+// blanks the panel: the valve step answers 1 for that blank rather than raising it as an error,
+// and the printer drains the tray by itself.
+TEST(MendedFaults, DrainTrayValveStepSeesTheBlankWhenCoverRIsAlreadyClosed) {
+  Rig rig;
+  ASSERT_TRUE(rig.initialize());
+  C& c = *rig.ctl;
+  engine::Node* n = rig.screen.get();
+  sim::Printer& p = rig.printer();
+  using R = sim::Cover;
+  // Each step with what the user does at the machine while it runs.
+  const std::vector<std::pair<int, std::function<void()>>> steps = {
+      {1, [&] { p.setCover(R::Right, true); }},
+      {2, [&] { p.setValve(true); }},
+      {3, [&] { p.setCover(R::Right, false); }},
+      {4, [&] { p.setCover(R::Right, true); }},
+      {5, [&] {
+         p.setCover(R::Right, false);
+         rig.h.advance(1);
+         p.setValve(false);
+       }}};
+  ASSERT_EQ(rig.result([&](auto d) { c.CommandMaintenanceDrainTray(n, d); }), 0);
+  for (const auto& [step, hands] : steps) {
+    SCOPED_TRACE(step);
+    int result = kNoAnswer;
+    c.CommandMaintenanceDrainTrayStep(step, n, [&](int v) { result = v; });
+    rig.h.advance(1);
+    hands();
+    ASSERT_TRUE(rig.h.runUntil([&] { return result != kNoAnswer; }, 20))
+        << p.lineUtf8(0) << " | " << p.lineUtf8(1) << "; popups " << rig.popups.size();
+    EXPECT_EQ(result, step == 5 ? 1 : 0);
+  }
+  EXPECT_TRUE(rig.popups.empty()) << rig.popups.front();
+  ASSERT_TRUE(rig.h.runUntil([&] { return p.cursor().empty(); }, 20)) << p.cursor();
+  ASSERT_FALSE(p.finishedJobs().empty());
+  EXPECT_EQ(p.finishedJobs().back().name, "DRAIN TRAY");
+}
+
 }  // namespace
 }  // namespace printer_test

@@ -198,6 +198,8 @@ TEST_P(ProcedureBranch, FollowsThePrinter) {
       << "the printer is back at its top screen, not at " << r.printer().cursor();
   EXPECT_FALSE(r.locked());
   EXPECT_TRUE(r.ctl().suppressedErrors().empty());
+  EXPECT_EQ(r.find<PopupPlugin>(), nullptr)
+      << "no popup stands; on screen " << ::testing::PrintToString(r.h.visibleTexts());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ProcedureBranch, ::testing::ValuesIn(kBranches),
