@@ -43,6 +43,9 @@ bool ListMenu::onTouchBegan(engine::Touch& touch) {
   // decides; a touch on a part scrolled out of view must not start tracking.
   if (scroll->clipToBounds() && !scroll->absoluteBoundingBox().contains(touch.location))
     return false;
+  // Menus of one container may overlap (the accordion's rows do). A touch is offered front to
+  // back, and the first menu with an item under it takes it alone: one tap runs one item.
+  if (scroll->awaitsTouchEnd()) return false;
   engine::MenuItem* item = itemAt(touch.location);
   if (!item) return false;
   item_ = item;

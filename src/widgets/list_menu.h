@@ -1,6 +1,7 @@
 // A menu inside a scroll container's content: a touch on an item highlights it and goes on to
 // the container, and the item is activated only when the container reports that the touch was
-// a tap, so a drag over the menu scrolls instead.
+// a tap, so a drag over the menu scrolls instead. Where menus of one container overlap, the one
+// drawn in front takes the touch.
 //
 // The container clips touches: an item scrolled out of view takes none. A touch the container
 // does not follow never leaves the menu tracking.

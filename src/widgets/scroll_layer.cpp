@@ -84,6 +84,10 @@ void ScrollLayer::removePermanentDelegate(ScrollLayerDelegate* delegate) {
   if (it != permanent_.end()) permanent_.erase(it);
 }
 
+bool ScrollLayer::awaitsTouchEnd() const {
+  return std::any_of(oneShot_.begin(), oneShot_.end(), [](const Entry& e) { return e.alive(); });
+}
+
 engine::Rect ScrollLayer::absoluteBoundingBox() const { return worldBox(); }
 
 bool ScrollLayer::canScrollVertical() const { return scrollSize_.width > size().width; }

@@ -50,6 +50,8 @@ class ScrollLayer : public engine::Layer {
   void addDelegate(ScrollLayerDelegate* delegate);
   void addPermanentDelegate(ScrollLayerDelegate* delegate);
   void removePermanentDelegate(ScrollLayerDelegate* delegate);
+  // Someone waits to hear how the touch now held ends.
+  bool awaitsTouchEnd() const;
 
   // The view box in scene coordinates.
   engine::Rect absoluteBoundingBox() const;

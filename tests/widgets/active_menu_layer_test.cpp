@@ -138,6 +138,66 @@ TEST_F(MenuFixture, TabletMenuMarksTheFirstPlainRow) {
   EXPECT_FALSE(find(menu, ActiveMenuLayer::kArrowTag)->visible());
 }
 
+// Rows overlap by design: each row's picture reaches 22 points (scaled) into the next one as a
+// shadow, and an open list's first sub-row starts under its row's picture. A tap anywhere in such
+// a band runs the row drawn in front, and only that one.
+struct MenuBands : MenuFixture, ::testing::WithParamInterface<engine::Size> {
+  void SetUp() override {
+    design = GetParam();
+    MenuFixture::SetUp();
+    fresh();
+  }
+  // The phone menu spans the window; the tablet's takes 30 % of it.
+  void fresh() {
+    if (menu) menu->removeFromParent();
+    float width = design.width > 2000 ? design.width * 0.3f : design.width;
+    make({width, design.height - 300}, false, rows());
+    ran.clear();
+  }
+  engine::Rect box(int row) const {
+    return find(content(), ActiveMenuLayer::kItemTag + row)->worldBox();
+  }
+  // What one tap at height y did: the call-backs run and the lists opened.
+  std::vector<std::string> tapAt(float y) {
+    tap({box(0).origin.x + 200, y});
+    frames(0.3f);
+    std::vector<std::string> did = ran;
+    std::vector<bool> open = menu->getOpenSubItemList();
+    for (size_t i = 0; i < open.size(); ++i)
+      if (open[i]) did.push_back("open " + std::to_string(i));
+    return did;
+  }
+};
+
+TEST_P(MenuBands, ATapInAnOverlapRunsTheRowInFront) {
+  const std::vector<std::string> runs[] = {{"status"}, {"open 1"}, {"open 2"}, {"settings"}};
+  for (int upper : {0, 1, 2}) {
+    fresh();
+    float bottom = box(upper).origin.y, top = box(upper + 1).origin.y + box(upper + 1).size.height;
+    ASSERT_GT(top - bottom, 20 * menu->mainRowPitch() / 246.f) << "rows " << upper << " overlap";
+    // Both edges of the band belong to the upper row, drawn in front; just below it, the lower.
+    for (auto [y, row] :
+         {std::pair{top - 0.5f, upper}, {bottom + 0.5f, upper}, {bottom - 0.5f, upper + 1}}) {
+      fresh();
+      EXPECT_EQ(tapAt(y), runs[row]) << "below row " << upper << ", at " << y;
+    }
+  }
+}
+
+TEST_P(MenuBands, TheTopOfAFirstSubRowUnderItsRowClosesTheList) {
+  ASSERT_EQ(tapAt(middle(find(content(), ActiveMenuLayer::kItemTag + 1)).y),
+            std::vector<std::string>{"open 1"});
+  float bottom = box(1).origin.y;
+  // The first sub-row, just clear of its row's picture, then its top under that picture.
+  EXPECT_EQ(tapAt(bottom - 0.5f), (std::vector<std::string>{"Normal", "open 1"}));
+  ran.clear();
+  EXPECT_EQ(tapAt(bottom + 0.5f), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Geometry, MenuBands,
+                         ::testing::Values(widgets_test::kPhone, widgets_test::kTablet),
+                         widgets_test::geometryName);
+
 struct MenuPictures : MenuFixture, ::testing::WithParamInterface<engine::Size> {
   void SetUp() override {
     design = GetParam();
