@@ -111,6 +111,28 @@ TEST_P(Pager, SwipesTurnThePagesWithinTheEndsAndALeftPageIsMadeAgain) {
   EXPECT_EQ(pager->currentPageIndex, 0);
 }
 
+// Swipes quicker than a slide: on, back and on again within 0.3 s. Every page but the last
+// one asked for leaves, however many have the same page's tag on the way.
+TEST_P(Pager, SwipesWithinOneSlideLeaveOnlyTheLastPage) {
+  Screens s(GetParam(), metricTwoHeads());
+  ASSERT_TRUE(s.connect());
+  ASSERT_TRUE(s.tapKey("STRING_MEDIA_SETTINGS"));
+  s.h.advance(1);
+  ASSERT_TRUE(s.tapKey("STRING_BATCH_SETTINGS"));
+  ASSERT_TRUE(s.waitFor<BatchSettingsLayer>(10));
+  auto* pager = s.find<BatchSettingsLayer>();
+  ASSERT_TRUE(s.h.runUntil([&] { return s.find<HeaterSettingLayer>(); }, 30));
+  for (bool back : {false, true, false}) {
+    pager->moveBySwipe(back);
+    s.h.advance(0.05);
+  }
+  s.h.advance(2);
+  EXPECT_EQ(pager->currentPageIndex, 1);
+  EXPECT_EQ(pager->pages()->children().size(), 1u);
+  EXPECT_EQ(pager->pages()->shown()->tag(), 1);
+  EXPECT_EQ(s.find<HeaterSettingLayer>(), nullptr) << "no page left behind the one shown";
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, Pager, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Tablet" : "Phone"; });
 

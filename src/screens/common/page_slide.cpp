@@ -8,12 +8,11 @@ PageSlide* PageSlide::create(engine::Size size) {
   return slide;
 }
 
-engine::Node* PageSlide::shown() const { return getChildByTag(shownTag_); }
-
 void PageSlide::show(engine::Node* page) {
   if (engine::Node* old = shown()) old->removeFromParent();
   page->setPosition({0, 0});
   addChild(page);
+  shown_ = page;
   shownTag_ = page->tag();
 }
 
@@ -30,6 +29,7 @@ void PageSlide::slideIn(engine::Node* page, bool fromLeft, const std::function<v
   }
   page->setPosition({side * kStartOffset * width, 0});
   addChild(page);
+  shown_ = page;
   shownTag_ = page->tag();
   page->run(a::sequence({a::moveTo(kSeconds, {0, 0}), a::call([arrived] {
                            if (arrived) arrived();

@@ -1,7 +1,8 @@
 // A container that shows one page at a time and slides the next one in: the new page comes in
 // from the right (or from the left when going back) while the shown one leaves to the other side
-// and is removed when it is out. Pages are told apart by their tags; sliding in the page already
-// shown does nothing.
+// and is removed when it is out. Sliding in a page with the tag of the one shown does nothing.
+// The shown page is held as itself, not found by its tag: a page still leaving may carry the
+// same tag as a newer one.
 //
 // Ownership: reference-counted node; it owns its pages. Thread: engine thread only.
 #pragma once
@@ -22,8 +23,9 @@ class PageSlide : public engine::Layer {
   // Slides `page` in; `arrived` runs when it is in place (and not when the slide was refused).
   void slideIn(engine::Node* page, bool fromLeft, const std::function<void()>& arrived = {});
   int shownTag() const { return shownTag_; }
-  engine::Node* shown() const;
+  engine::Node* shown() const { return shown_.get(); }
 
  private:
   int shownTag_ = -1;
+  engine::Weak<engine::Node> shown_;
 };
