@@ -124,7 +124,9 @@ void ProcedureLayer::onStartWizardPage(int index) {
 // --- the start ---
 
 void ProcedureLayer::onNext() {
-  if (running_) return;
+  // The start page's button is in reach while that page slides out; by then the printer is in
+  // the procedure's dialogue and a second start would only find it busy.
+  if (stepRunning() || shown_ != 0) return;
   if (!procedure_.checksPanel) {
     onNext0();
     return;

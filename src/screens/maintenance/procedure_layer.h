@@ -4,7 +4,8 @@
 // The page-move lock is held from the first step page until the last page has arrived, and only
 // while the user can still go on: after a step that failed (or was cut short by an error popup)
 // on a page whose button no longer leads anywhere, the lock is released. A page's button does
-// nothing while a step of the screen runs, so no second ENTER reaches the printer unseen.
+// nothing while a step of the screen runs, so no second ENTER reaches the printer unseen; the
+// start button, nothing once the start has led on.
 //
 // Ownership: reference-counted node; the table is the subclass's constant data. Pending printer
 // answers, posted steps and slides end with the screen. Thread: engine thread only.

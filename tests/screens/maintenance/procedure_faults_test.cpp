@@ -76,6 +76,24 @@ TEST_F(ProcedureFaults, ASecondTapWhileTheStepRunsSendsNoSecondEnter) {
   EXPECT_TRUE(r.h.runUntil([&] { return screen->currentPageTag == 506 && !r.locked(); }, 30));
 }
 
+TEST_F(ProcedureFaults, TheStartButtonOfALeavingStartPageDoesNothing) {
+  BaseLayer::movePage(3, 0, nullptr);
+  ProcedureLayer* screen = r.shown<ProcedureLayer>();
+  ASSERT_TRUE(screen && r.settleOn(*screen, ProcedureLayer::kStartPageTag));
+  PageLayer* startPage = r.page(*screen);
+  ASSERT_TRUE(r.tapButton(startPage));
+  ASSERT_TRUE(r.tapKey("STRING_POPUP_WIPER_REPLACEMENT_BTN2"));
+  ASSERT_TRUE(r.h.runUntil([&] { return screen->currentPageTag == 502; }, 10));
+  // The start page is still sliding out, its button in reach; the printer is in its dialogue.
+  ASSERT_LT(std::abs(startPage->position().x), screen->size().width / 2);
+  ASSERT_TRUE(r.tapButton(startPage));
+  r.h.advance(3);
+  EXPECT_FALSE(BaseLayer::mIsErrorPopup) << "no second panel check";
+  EXPECT_EQ(r.find<PopupPlugin>(), nullptr);
+  EXPECT_TRUE(r.locked());
+  EXPECT_EQ(screen->currentPageTag, 502);
+}
+
 TEST_F(ProcedureFaults, StartWhileThePrinterShowsAnErrorAsksNothingAndTakesNoLock) {
   BaseLayer::movePage(3, 7, nullptr);
   ProcedureLayer* screen = r.shown<ProcedureLayer>();
