@@ -104,5 +104,37 @@ TEST(QuickInitialisation, AModelOutsideTheSupportedListIsNotCompatible) {
   EXPECT_FALSE(rig.ctl->checkCompatibility());
 }
 
+// The old option menu ends on an ink read. An error raised there and answered by the user cuts
+// the read short; the initialisation has finished its walk and still reports its 0 whole, so the
+// page that asked for it opens.
+TEST(OldMenuInitialisation, AnAnswerDuringTheLastInkReadDoesNotCutTheEndShort) {
+  sim::Config config;
+  config.model = "ZQ-710";
+  config.newMenu = false;
+  Rig rig(config);
+  ASSERT_TRUE(rig.connect());
+  auto& c = *rig.ctl;
+  auto answers = std::make_shared<Answers<int>>();
+  c.CommandInitialize(
+      rig.screen.get(),
+      [answers, &c](int r) {
+        answers->values.push_back(r);
+        answers->cutShort.push_back(c.wasCutShort());
+      },
+      false);
+  ASSERT_TRUE(rig.h.runUntil([&] { return !c.firmwareText.empty(); }, 60));
+  ASSERT_TRUE(
+      rig.h.runUntil([&] { return rig.printer().cursor().find("INK") != std::string::npos; }, 10))
+      << rig.printer().cursor();
+  rig.printer().raiseError(sim::ErrorScreen::PressEnter);
+  ASSERT_TRUE(rig.h.runUntil([&] { return !rig.popups.empty(); }, 10));
+  rig.answer(true);
+  rig.h.runUntil([&] { return answers->any(); }, 20);
+  rig.h.advance(1);
+  EXPECT_EQ(answers->values, std::vector<int>{0});
+  EXPECT_EQ(answers->cutShort, std::vector<bool>{false});
+  EXPECT_TRUE(c.initialized);
+}
+
 }  // namespace
 }  // namespace printer_test

@@ -181,7 +181,12 @@ void PrinterCtrlPlugin::initializeWithOldOptionMenu(Run<int>& r, const PanelLine
           CommandInkRemain(node, [this, done](const std::vector<int>& levels) {
             if (levels.size() == 8) inkRemain = levels;
             initialized = known(configuration);
+            // The walk is done whatever became of the ink read: an answer to a popup that cut
+            // the read short does not cut the initialisation short.
+            bool cut = wasCutShort();
+            setCutShort(false);
             done(ERR_OK);
+            setCutShort(cut);
           });
         });
       }
