@@ -1,5 +1,6 @@
 // What the frame of the value screens does apart from the main road: a failed write is tried
-// again, an answer that cuts an operation short is neither a value nor a success, and a screen
+// again and its popup's button takes the user home or leaves them on the page, as each value
+// says; an answer that cuts an operation short is neither a value nor a success, and a screen
 // that has gone is touched by nothing that comes after it.
 #include "app/top_scene.h"
 #include "engine/stage.h"
@@ -36,6 +37,48 @@ TEST(ValueFrame, AFailedWriteIsSentAgainByTheNextSave) {
   EXPECT_EQ(s.h.printer().value(kPrintHeater), 38) << "the same choice is sent again";
   EXPECT_FALSE(BaseLayer::mIsErrorPopup);
 }
+
+// One value of a media screen changed alone, so that its write is the one that fails.
+struct FailedWrite {
+  const char* name;
+  const char* row;
+  int field, rows, wheel;
+  int saveButton;
+  bool goesHome;
+};
+const FailedWrite kFailedWrites[] = {
+    {"CutterForce", "STRING_CUTTER_BLADE_ADJUSTMENT", 0, 2, 0, 1, false},
+    {"CutterSpeed", "STRING_CUTTER_BLADE_ADJUSTMENT", 1, 1, 0, 1, true},
+    {"CutterOffset", "STRING_CUTTER_BLADE_ADJUSTMENT", 2, 2, 1, 1, true},
+    {"CutterUpSpeed", "STRING_CUTTER_BLADE_ADJUSTMENT", 3, 1, 0, 1, true},
+    {"CutDistanceFeed", "STRING_CUT_DISTANCE_CORRECTION", 0, 1, 0, 0, false},
+    {"CutDistanceScan", "STRING_CUT_DISTANCE_CORRECTION", 1, 1, 0, 0, true},
+};
+
+void PrintTo(const FailedWrite& w, std::ostream* os) { *os << w.name; }
+
+class FailedWrites : public ::testing::TestWithParam<FailedWrite> {};
+
+TEST_P(FailedWrites, ThePopupsButtonGoesHomeOrStaysAsTheValueSays) {
+  const FailedWrite& w = GetParam();
+  Screens s(false, metricTwoHeads());
+  ASSERT_TRUE(s.connect());
+  ValueScreen* screen = s.open("STRING_MEDIA_SETTINGS", w.row);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(s.pick(w.field, w.rows, w.wheel));
+  s.h.printer().setSilent(true);
+  ASSERT_TRUE(s.tapButton(w.saveButton));
+  ASSERT_TRUE(errorShown(s, printer::ERR_UNKNOWN));
+  s.h.printer().setSilent(false);
+  ASSERT_TRUE(s.tapKey("STRING_POPUP_LAYER_BASE_BTN1"));
+  s.h.advance(3);
+  const char* want = w.goesHome ? "the button takes the user home" : "the user stays on the page";
+  EXPECT_EQ(s.find<TopScene>() != nullptr, w.goesHome) << want;
+  EXPECT_EQ(s.screen() == screen, !w.goesHome) << want;
+}
+
+INSTANTIATE_TEST_SUITE_P(Media, FailedWrites, ::testing::ValuesIn(kFailedWrites),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ValueFrame, AReadCutShortByTheAnswerToAnErrorBuildsNoPage) {
   Screens s(false, metricTwoHeads());

@@ -55,7 +55,7 @@ void Value<T>::write(ValueScreen& screen, Next next) {
     }
     if (printer::isError(code)) {
       BaseLayer::hideIndicator();
-      s->showSaveError(code);
+      s->showSaveError(code, failedWriteGoesHome);
       next(false);
       return;
     }

@@ -31,6 +31,10 @@ class ScreenValue {
   virtual void read(ValueScreen& screen, Next next) = 0;
   virtual bool changed() const = 0;
   virtual void write(ValueScreen& screen, Next next) = 0;
+
+  // Whether the popup of this value's failed write takes the user home; unset, the screen's
+  // choice holds.
+  std::optional<bool> failedWriteGoesHome;
 };
 
 template <class T>

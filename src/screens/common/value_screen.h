@@ -20,6 +20,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,8 +90,10 @@ class ValueScreen : public ScreenLayer {
   virtual void onPageShown() {}
   // The error popup of a failed read; the screen stays without a page.
   virtual void showReadError(int code) { showErrorPopup(code, true); }
-  // The error popup of a failed write.
-  void showSaveError(int code) { showErrorPopup(code, saveErrorGoesHome); }
+  // The error popup of a failed write; `goesHome` is the value's own choice, when it has one.
+  void showSaveError(int code, std::optional<bool> goesHome = {}) {
+    showErrorPopup(code, goesHome.value_or(saveErrorGoesHome));
+  }
 
  protected:
   ValueScreen(Family family, Keys keys);

@@ -18,6 +18,10 @@ class CutDistanceLayer : public ValueScreen {
  private:
   friend class ValueScreen;
   CutDistanceLayer()
-      : ValueScreen(Family::kMedia, {"CUT_DISTANCE", "STRING_CUT_DISTANCE_CORRECTION"}) {}
+      : ValueScreen(Family::kMedia, {"CUT_DISTANCE", "STRING_CUT_DISTANCE_CORRECTION"}) {
+    // A failed feed write leaves the user on the page; a failed scan write, the last of a save,
+    // takes them home.
+    scan.failedWriteGoesHome = true;
+  }
   PageItems controls() override;
 };

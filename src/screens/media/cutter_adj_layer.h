@@ -23,7 +23,10 @@ class CutterAdjLayer : public ValueScreen {
  private:
   friend class ValueScreen;
   CutterAdjLayer()
-      : ValueScreen(Family::kMedia, {"CUTTER_BLADE", "STRING_CUTTER_BLADE_ADJUSTMENT"}) {}
+      : ValueScreen(Family::kMedia, {"CUTTER_BLADE", "STRING_CUTTER_BLADE_ADJUSTMENT"}) {
+    // Only a failed force write, the first of a save, leaves the user on the page.
+    for (Value<int>* v : {&speed, &offset, &upSpeed}) v->failedWriteGoesHome = true;
+  }
   PageItems controls() override;
   // Test cut, head adjust and, in the pager, base point; `done` gets the first failure or 0.
   void testCut(const PrinterCtrlPlugin::Done& done);
