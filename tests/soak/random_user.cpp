@@ -58,6 +58,10 @@ std::string RandomUser::act() {
   std::string what;
   if (app_.h.stage().keyboard().focused() && uniform(0, 1) < 0.6) {
     what = type();
+  } else if (app_.indicatorShown()) {
+    // The busy indicator takes no touches on either host; a tap through it would start a second
+    // operation beside the running one, a race no user can make.
+    what = "wait (busy)";
   } else {
     double r = uniform(0, 1);
     if (r < 0.42)

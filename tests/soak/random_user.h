@@ -1,6 +1,7 @@
 // The random user of an episode: taps buttons, texts and bare points, swipes, holds a finger
-// down, types into whatever text field has the keyboard, and waits, in both layouts. Every
-// finger it puts down it lifts before `act` returns.
+// down, types into whatever text field has the keyboard, and waits, in both layouts; while the
+// busy indicator is up it only waits or types, as the indicator takes no touches. Every finger
+// it puts down it lifts before `act` returns.
 //
 // Ownership: the app under test is not owned. Thread: the soak's only. Deterministic for a given
 // generator state.
