@@ -100,13 +100,25 @@ bool StatusLayer::init() {
 }
 
 void StatusLayer::prepareCreateLayer(bool tablet) {
-  if (printerCtrl()->getConnectState() != kConnected) return;
+  if (printerCtrl()->getConnectState() != kConnected) return leaveEmpty();
   engine::Weak<StatusLayer> self(this);
   printerCtrl()->CommandGetIsInitialize(this, [self, tablet](int r) {
     log("CommandGetIsInitialize Callback(%d)", r);
     // The application may be ending meanwhile.
-    if (self && r == 1 && printerCtrl()) self->createLayer(tablet);
+    if (!self || !printerCtrl()) return;
+    if (r == 1)
+      self->createLayer(tablet);
+    else
+      self->leaveEmpty();
   });
+}
+
+void StatusLayer::leaveEmpty() {
+  // The page shows nothing for a printer that is not ready, but on a phone it is a scene of its
+  // own: without its navigation bar there would be no way back to the main menu, whose next
+  // open initialises the printer again (a printer can lose its initialisation on the way here,
+  // to one started by the shortcut panel's power-on).
+  setNavigationbarPhone(app::text("STRING_STATUS"));
 }
 
 void StatusLayer::createLayer(bool tablet) {

@@ -66,6 +66,8 @@ class StatusLayer : public BaseLayer, public ScrollLayerDelegate {
  private:
   void createLayerPhone();
   void createLayerTable();
+  // The gate found the printer not connected or not initialised.
+  void leaveEmpty();
   engine::Node* block(int tag);
   void watchIn(float seconds);
 };

@@ -2,6 +2,7 @@
 // sheet length, in both layouts; and the ink tables it draws from.
 #include "app/ink_tables.h"
 #include "app/status_layer.h"
+#include "app/top_scene.h"
 #include "app_fixture.h"
 #include "engine/menu.h"
 #include "widgets/scroll_layer.h"
@@ -107,6 +108,33 @@ TEST(StatusValues, AFailedWasteReadShowsNoLevel) {
   s->showInkDischarged(-1);
   EXPECT_TRUE(a.h.findLabel("---"));
   EXPECT_FALSE(a.h.findLabel("0%"));
+}
+
+// A phone's status page is a scene of its own. When it opens on a printer that is not initialised
+// (here the connection's quick initialisation gave up on a printer left in its menu; a power-on
+// from the shortcut panel starts one over as well), it shows nothing, but it must still offer the
+// way back to the main menu, which initialises the printer before it opens a page again.
+TEST(StatusGate, APhonePageOnAPrinterNotInitialisedStillLeadsBack) {
+  constexpr uint16_t kMenuKey = 0x0002;
+  App a(options(false));
+  a.launch();
+  ASSERT_TRUE(a.waitForText(a.h.printer().scanKey(), 15));
+  a.h.printer().pressKey(kMenuKey);
+  ASSERT_TRUE(a.tap(a.h.printer().scanKey()));
+  ASSERT_TRUE(a.mainMenuSettles());
+  ASSERT_FALSE(a.ctl().initialized) << "the quick initialisation gives up in a menu";
+
+  BaseLayer::movePage(0, 0, nullptr);  // as the developer tour's status step does
+  ASSERT_TRUE(a.waitFor<StatusLayer>(5));
+  a.h.advance(1);
+  EXPECT_FALSE(a.h.findLabel(a.text("STRING_STATUS_INK_REMAIN"))) << "nothing is read";
+  EXPECT_FALSE(a.indicatorShown());
+  engine::Node* header = a.find<StatusLayer>()->getChildByTag(BaseLayer::kHeaderTag);
+  engine::Node* left = header ? header->getChildByTag(BaseLayer::kHeaderLeftMenuTag) : nullptr;
+  auto* back = left ? a.find<engine::MenuItem>(left) : nullptr;
+  ASSERT_TRUE(back) << "a blank page with no way out";
+  a.tapNode(back);
+  EXPECT_TRUE(a.waitFor<TopScene>(5));
 }
 
 }  // namespace
