@@ -21,6 +21,7 @@ using printer::PrinterCtrlPlugin;
 constexpr const char* kTag = "BaseLayer";
 constexpr float kLongPressSeconds = 1.5f;
 constexpr int kCoverCodes[] = {-19992, -19991, -19990, -19989, -19988};
+constexpr const char* kRecoverOnStage = "recoverOnStage";
 
 void log(const char* format, const char* text = "") {
   engine::logf(engine::LogLevel::Debug, kTag, format, text);
@@ -213,6 +214,19 @@ void ErrorPopups::show(BaseLayer& screen, int code, bool homeFlag, bool operatio
   if (code == printer::ERR_DISCONNECTED) {
     log("showErrorPopup ERR_DISCONNECTED");
     ctl->setInterruptResult(&screen, true);
+    if (!screen.onStage()) {
+      // A phone page whose first check meets the lost link before its scene comes on stage is
+      // the one the user will see, while the screen it replaces hears of the loss only as it
+      // leaves: the page looks for the printer once it stands, or nothing ever would.
+      engine::Weak<BaseLayer> weak(&screen);
+      screen.scheduleOnce(
+          kRecoverOnStage,
+          [weak] {
+            if (BaseLayer* page = weak.get(); page && mayRecover(*page)) page->RePeripheralSearch();
+          },
+          0);
+      return;
+    }
     if (mayRecover(screen)) screen.RePeripheralSearch();
     return;
   }

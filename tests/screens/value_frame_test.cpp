@@ -130,5 +130,20 @@ TEST(ValueFrame, AWriteThatEndsAfterTheScreenHasGoneTouchesNothing) {
   EXPECT_NE(s.find<TopScene>(), nullptr);
 }
 
+// A phone page that opens as the link goes meets the loss in its first check, before its scene is
+// on stage, and the main menu it replaces hears of it only while it fades out. The page must look
+// for the printer once it stands, not keep its busy indicator up over a dead link for good.
+TEST(ValueFrame, APageOpenedAsTheLinkGoesLooksForThePrinter) {
+  harness::Options o = apptest::options(false, {metricTwoHeads()});
+  o.reportDelay = 0.1;  // the loss is reported during the fade
+  Screens s(o);
+  ASSERT_TRUE(s.connect());
+  s.h.printer().dropLink();
+  BaseLayer::movePage(5, 12, nullptr);  // what the main menu's system report row does
+  EXPECT_TRUE(s.waitForKey("STRING_POPUP_LAYER_BASE_MSG13", 40))
+      << "the indicator says \"" << s.h.java().indicator.text << "\"";
+  EXPECT_FALSE(s.indicatorShown());
+}
+
 }  // namespace
 }  // namespace screentest
