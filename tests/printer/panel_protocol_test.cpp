@@ -117,6 +117,7 @@ TEST(PanelNumbers, PlainDecimalsThatNeverReadPastTheField) {
     std::string field;
     int decimals;
     int value;
+    int length = 0;  // of the field at the string's start; 0: all of it
   };
   const std::vector<Case> cases = {
       {"-0.25%  -0.30%  ", 2, -25},
@@ -128,10 +129,11 @@ TEST(PanelNumbers, PlainDecimalsThatNeverReadPastTheField) {
       {"1.5 ", 2, 105},  // the fraction is the next bytes, whatever they are
       {" 77.3m", 1, 773},
       {"999999999999.9 ", 1, 1000000000},
+      {"1.599", 3, 1059, 4},  // the fraction stops at the field's end, not in the 9 after it
   };
   for (const auto& c : cases)
     EXPECT_EQ(parsePanelNumber(reinterpret_cast<const uint8_t*>(c.field.data()),
-                               static_cast<int>(c.field.size()), c.decimals),
+                               c.length ? c.length : static_cast<int>(c.field.size()), c.decimals),
               c.value)
         << c.field;
   const std::string version = "2.70";
