@@ -200,8 +200,14 @@ TEST_F(ErrorPopups, CodesWithoutAPopupOfTheirOwnStillTellTheUser) {
   // A code outside the table: the unknown-error message, untagged.
   screen->showErrorPopup(-20001, true);
   EXPECT_TRUE(a.waitForText(app::ErrorPopups::message(printer::ERR_UNKNOWN), 2));
-  EXPECT_FALSE(app::ErrorPopups::message(printer::ERR_SOLCRT).empty())
-      << "a message whose detail was never read falls back to a text";
+  a.tapKey("STRING_POPUP_LAYER_BASE_BTN1");
+  a.h.advance(0.5);
+  // A motor error whose code was never read has no message of its own: the popup still says
+  // that something is wrong.
+  screen->showErrorPopup(printer::ERR_MOTOR_ERROR, true);
+  EXPECT_TRUE(a.waitForText(app::ErrorPopups::message(printer::ERR_UNKNOWN), 2));
+  EXPECT_EQ(app::ErrorPopups::message(printer::ERR_MOTOR_ERROR),
+            app::ErrorPopups::message(printer::ERR_UNKNOWN));
 }
 
 TEST_F(ErrorPopups, TheBusyIndicatorShowsThePrinterAtWorkAndGoesWhenItIsIdle) {
