@@ -56,10 +56,14 @@ class Shortcuts : public ::testing::TestWithParam<bool> {
 TEST_P(Shortcuts, MediaSetUpOffersEverythingButSetupAndTheBackLayerBlocksTheScreen) {
   ASSERT_TRUE(open());
   EXPECT_EQ(enabled(), (std::vector<bool>{true, true, true, false, true, true, true, true}));
-  // The darkened area takes the touch; the menu under it hears nothing.
-  a.h.tap({100, 300});
-  a.h.advance(1);
+  // The darkened area takes the touch; the menu row under it hears nothing.
+  engine::Label* row = a.h.findLabel(a.text("STRING_OTHER_SETTINGS"));  // far from the panel
+  ASSERT_NE(row, nullptr);
+  const std::vector<std::string> before = a.h.visibleTexts();
+  a.tapNode(row);
+  a.h.advance(3);
   EXPECT_TRUE(a.top()->getChildByTag(BaseLayer::kShortcutBackTag)->visible());
+  EXPECT_EQ(a.h.visibleTexts(), before) << "the row under the darkened area opened";
 }
 
 TEST_P(Shortcuts, AToggleTappedTwiceBeforeThePrinterAnswersLeavesThePanelWhereItBelongs) {
@@ -180,6 +184,23 @@ TEST_P(Shortcuts, APopupAnsweredAsThePrintEndsOpensNoOther) {
   a.h.advance(5);
   EXPECT_FALSE(a.screen()->isVisiblePopupForTestPrint());
   EXPECT_FALSE(a.indicatorShown());
+}
+
+// A test print whose walk a motor error ends is no print: the error stays, and no progress
+// popup or monitor follows for a print that never started.
+TEST_P(Shortcuts, ATestPrintCutShortByAnErrorShowsNoProgress) {
+  ASSERT_TRUE(open());
+  a.tapNode(button(kTestPrint));
+  ASSERT_TRUE(a.tapKey("STRING_POPUP_LAYER_BASE_BTN1", 5));
+  a.h.printer().raiseError(sim::ErrorScreen::MotorError, "0123");
+  ASSERT_TRUE(
+      a.h.runUntil([&] { return BaseLayer::mLastErrorPopupCode == printer::ERR_MOTOR_ERROR; }, 10));
+  // The monitor would take a progress popup down again once it saw the error: watch throughout.
+  EXPECT_FALSE(a.h.runUntil([&] { return a.screen()->isVisiblePopupForTestPrint(); }, 5))
+      << "a progress popup came up";
+  EXPECT_TRUE(a.screen()->isVisibleErrorPopup(printer::ERR_MOTOR_ERROR));
+  EXPECT_FALSE(a.indicatorShown());
+  EXPECT_TRUE(a.h.printer().finishedJobs().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, Shortcuts, ::testing::Values(false, true),
