@@ -265,6 +265,8 @@ void StatusLayer::getInkDischarged() {
       self->showErrorPopup(volume, true);
       volume = -1;
     }
+    // The 0 of a read that an error popup ended is no level; the popup has told the user.
+    if (printerCtrl()->wasCutShort()) volume = -1;
     self->showInkDischarged(volume);
   });
 }

@@ -96,18 +96,32 @@ TEST(InkTables, SlotsAndErrorNamesFollowTheInkSetAndTheSlotCount) {
   EXPECT_EQ(errorName(4, 8, 8), "");
 }
 
+// The waste read fails on the information page: the printer falls silent there, or a motor
+// error's popup ends the read. Neither is an empty bottle, nor the level it might have seen.
 TEST(StatusValues, AFailedWasteReadShowsNoLevel) {
-  App a(options(false));
-  ASSERT_TRUE(a.connect());
-  ASSERT_TRUE(a.tapKey("STRING_STATUS"));
-  ASSERT_TRUE(a.waitFor<StatusLayer>(20));
-  ASSERT_TRUE(a.quiet());
-  StatusLayer* s = a.find<StatusLayer>();
-  engine::Node* waste = block(*s, StatusLayer::kWasteBlockTag);
-  waste->removeAllChildren();
-  s->showInkDischarged(-1);
-  EXPECT_TRUE(a.h.findLabel("---"));
-  EXPECT_FALSE(a.h.findLabel("0%"));
+  struct Case {
+    const char* name;
+    std::function<void(sim::Printer&)> fault;
+  };
+  const Case cases[] = {
+      {"silent", [](sim::Printer& p) { p.setSilent(true); }},
+      {"motor error", [](sim::Printer& p) { p.raiseError(sim::ErrorScreen::MotorError, "0123"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    App a(options(false));
+    ASSERT_TRUE(a.connect());
+    ASSERT_TRUE(a.tapKey("STRING_STATUS"));
+    ASSERT_TRUE(a.h.runUntil([&] { return a.h.printer().cursor() == "INFO 1"; }, 20));
+    c.fault(a.h.printer());
+    ASSERT_TRUE(a.waitForText("---", 20)) << ::testing::PrintToString(a.h.visibleTexts());
+    EXPECT_TRUE(BaseLayer::mIsErrorPopup) << "the user is told";
+    EXPECT_FALSE(a.h.findLabel("0%"));
+    EXPECT_FALSE(a.h.findLabel("30%")) << "a level seen before the read failed is no level";
+    a.h.printer().setSilent(false);
+    a.h.printer().clearError();
+    a.h.advance(30);  // the screen's later reads answer before it goes
+  }
 }
 
 // A phone's status page is a scene of its own. When it opens on a printer that is not initialised
