@@ -4,9 +4,10 @@
 #include "screens/media/base_point_layer.h"
 
 namespace {
-constexpr PageRow kRows[] = {{BasePointScene::kSubPage, makeRowScreen<BasePointLayer>}};
+// One screen serves every sub id of its main page.
+constexpr PageRow kRows[] = {{PageTable::kAnySub, makeRowScreen<BasePointLayer>}};
 }  // namespace
 
-engine::Scene* BasePointScene::createScene() { return createRowScene(kRows, kSubPage); }
+engine::Scene* BasePointScene::createScene() { return createRowScene(kRows, PageTable::kAnySub); }
 
 void BasePointScene::addPages(PageTable& table) { addPageRows(table, kMainPage, kRows); }

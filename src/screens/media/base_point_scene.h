@@ -1,4 +1,4 @@
-// The base point screen as a phone scene, and its row of the page table (main page 6).
+// The base point screen as a phone scene, and its row of the page table (main page 6, any sub).
 // Thread: engine thread only.
 #pragma once
 
@@ -9,7 +9,6 @@
 class BasePointScene {
  public:
   static constexpr int kMainPage = page::kBasePoint;
-  static constexpr int kSubPage = 0;
   // Null when the screen could not be made.
   static engine::Scene* createScene();
   static void addPages(PageTable& table);

@@ -5,9 +5,17 @@
 #include "engine/menu.h"
 #include "extra_fixture.h"
 #include "screens/media/base_point_layer.h"
+#include "screens/media/base_point_scene.h"
 
 namespace screentest {
 namespace {
+
+TEST(BasePointPage, AnswersEverySubIdOfItsMainPage) {
+  PageTable table;
+  BasePointScene::addPages(table);
+  for (int sub : {0, 1, 7})
+    EXPECT_TRUE(table.has(page::kBasePoint, sub)) << "(" << page::kBasePoint << ", " << sub << ")";
+}
 
 class BasePoint : public ::testing::TestWithParam<bool> {
  protected:
