@@ -227,6 +227,34 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info) {
          (info.param.after < 1 ? "AtOnce" : "Later");
 }
 
+// How long an operation waits for a printer that has fallen silent: the standard 5 s, and a
+// minute only for the writes that the printer may take that long over.
+TEST(Silence, EndsTheWaitAfterTheOperationsOwnTime) {
+  const struct {
+    Op op;
+    double seconds;
+  } kWaits[] = {
+      {OP(CommandSettingGetSheetRemainSetLength), 5},
+      {OP_ARG(CommandSettingSetSheetRemainSetLength, 10), 60},
+      {OP(CommandSettingGetSleepInterval), 5},
+  };
+  for (const auto& w : kWaits) {
+    SCOPED_TRACE(w.op.name);
+    Rig rig;
+    ASSERT_TRUE(rig.initialize());
+    rig.printer().setSilent(true);
+    double start = rig.h.now(), answered = -1;
+    int code = kNoAnswer;
+    w.op.start(rig, [&](int c) {
+      code = c;
+      answered = rig.h.now();
+    });
+    rig.h.runUntil([&] { return answered >= 0; }, 70);
+    EXPECT_EQ(code, printer::ERR_UNKNOWN);
+    EXPECT_NEAR(answered - start, w.seconds, 1);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Midway, Faults,
                          ::testing::Values(Case{Fault::kSilent, 0.05}, Case{Fault::kSilent, 1.2},
                                            Case{Fault::kLinkDrop, 0.05},

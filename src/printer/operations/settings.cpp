@@ -163,7 +163,7 @@ constexpr ValueSetting kSheetRemainSetLengthSetting{
     .title = panelText<14>("SET LENGTH    ", "ｻﾞﾝﾘｮｳ ｾｯﾃｲ   "),
     .read = sheetLength,
     .range = {.check = sheetLengthRange},
-    .timeout = kLongWait,
+    .stepTimeout = kLongWait,
 };
 constexpr ValueSetting kSheetRemainAutoDisplaySetting{
     .path = "M D9 R1 D2 R1"_keys,

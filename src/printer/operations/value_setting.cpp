@@ -138,7 +138,7 @@ void readValue(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Do
           r.finish(r.value);
         }
       },
-      {.timeout = s.timeout}, s.path.packets(ctl.keyConditions()));
+      {}, s.path.packets(ctl.keyConditions()));
 }
 
 void stepValue(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Done done,
@@ -178,7 +178,7 @@ void stepValue(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Do
           r.go(4);
         }
       },
-      {.timeout = s.timeout}, s.path.packets(ctl.keyConditions()));
+      {.timeout = s.stepTimeout}, s.path.packets(ctl.keyConditions()));
 }
 
 }  // namespace printer

@@ -54,7 +54,8 @@ struct ValueSetting {
   int pendingColumn = 8;
   int confirmColumn = 0;
   uint16_t exitKey = kKeyMenu;
-  int timeout = -1;
+  // A step's wait, when not the standard one; a read always waits the standard time.
+  int stepTimeout = -1;
   // States 1 to 3 of a step act only while the title is still shown.
   bool titleGuarded = true;
 };
