@@ -128,6 +128,9 @@ void BasePointLayer::saveBasePoint() {
   printerCtrl()->CommandGetPanelState(this, guard([this](int code) {
                                         if (code != printer::ERR_SETUP) {
                                           hideIndicator();
+                                          // Ended as a refused base point ends: the head
+                                          // needs no adjusting before the user goes on.
+                                          needHeadAdjust(false);
                                           showErrorPopup(code, false);
                                           return;
                                         }
@@ -140,7 +143,6 @@ void BasePointLayer::setBasePoint() {
                                            hideIndicator();
                                            // The user's answer to an error popup ended the save:
                                            // nothing says the printer took the point.
-                                           if (cutShort()) return;
                                            needHeadAdjust(false);
                                            if (printer::isError(code)) showErrorPopup(code, false);
                                          }));

@@ -102,14 +102,16 @@ TEST_P(BasePoint, AConfirmedSaveSetsThePointAndCancelSendsNothing) {
   EXPECT_FALSE(BaseLayer::mIsErrorPopup);
 }
 
-TEST_P(BasePoint, SavingWithoutMediaSaysSo) {
+TEST_P(BasePoint, SavingWithoutMediaSaysSoAndAsksForNoHeadAdjustment) {
   s.h.printer().setMedia(false);
   s.h.advance(3);
+  BaseLayer::needHeadAdjust(true);
   ASSERT_TRUE(save());
   ASSERT_TRUE(s.tapKey("STRING_POPUP_BASE_POINT_BTN2"));
   EXPECT_TRUE(s.waitForKey("STRING_ERR_UNSETUP", 10));
   EXPECT_TRUE(s.h.printer().finishedJobs().empty());
   EXPECT_FALSE(s.indicatorShown());
+  EXPECT_FALSE(BaseLayer::mNeedHeadAdjust) << "leaving the screen runs no head adjustment";
 }
 
 TEST_P(BasePoint, ASaveThatEndsAfterTheScreenHasGoneTouchesNothing) {
