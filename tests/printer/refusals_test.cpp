@@ -72,14 +72,53 @@ TEST(Refusals, OutOfRangeTargetsAndShortVectorsSendNothing) {
          c.CommandSettingSetConfiguration(n, d, {0, 0});
        }},
       {"step 13", [&](auto d) { c.CommandManualCleaningStep(13, n, d); }},
+      // Inside the range but off the panel's step grid: less than a step away, the step's press
+      // count would be 0, which the printer takes as a key held down.
+      {"force 32", [&](auto d) { c.CommandMediaSetupSetCutConfigForce(n, d, 32); }},
+      {"bi-dir 3", [&](auto d) { c.CommandMediaSetupSetAdjustBiDirSimpleSetting(n, d, 3); }},
+      {"calibration -7", [&](auto d) { c.CommandMediaSetupSetCalibrationSetting(n, d, -7); }},
+      {"offset 30", [&](auto d) { c.CommandMediaSetupSetCutConfigOffset(n, d, 30); }},
+      {"sleep 20", [&](auto d) { c.CommandSettingSetSleepInterval(n, d, 20); }},
+      {"vacuum 15", [&](auto d) { c.CommandSettingSetVacuumPower(n, d, 15); }},
+      {"heads 3",
+       [&](auto d) {
+         c.CommandMediaSetupSetAdjustBiDirDetailSettingSet1(n, d, {0, 3, 0, 0});
+       }},
+      {"heater 87 F",
+       [&](auto d) {
+         c.configuration[2] = 1;  // a panel in Fahrenheit steps 2 degrees from 86
+         c.CommandMediaSetupSetPrintHeater(n, d, 87);
+         c.configuration[2] = 0;
+       }},
   };
+  // Less than a step from the off-grid targets below.
+  rig.printer().setValue("FUNCTION/CUT CONFIG/FORCE", 30);
+  rig.printer().setValue("MENU/ADJUST BI-DIR./SIMPLE SETTING", 0);
   for (const auto& [name, call] : calls) {
     size_t before = keysSent(rig);
     EXPECT_EQ(rig.result(call), ERR_UNKNOWN) << name;
     EXPECT_EQ(keysSent(rig), before) << name;
+    EXPECT_EQ(rig.printer().heldKey(), 0) << name;
   }
   // A periodic cleaning without an interval mode takes any interval.
   EXPECT_EQ(rig.result([&](auto d) { c.CommandSettingSetPeriodicCleaning(n, d, {1, 5}); }), 0);
+}
+
+TEST(Refusals, AStoredValueOffTheGridIsNotSteppedWithAHeldKey) {
+  Rig rig;
+  ASSERT_TRUE(rig.initialize());
+  rig.printer().setValue("FUNCTION/CUT CONFIG/FORCE", 33);  // set on the printer by other means
+  rig.result([&](auto d) { rig.ctl->CommandGetPanelState(rig.screen.get(), d); });
+  size_t before = rig.h.java().sent.size();
+  EXPECT_EQ(rig.result([&](auto d) {
+    rig.ctl->CommandMediaSetupSetCutConfigForce(rig.screen.get(), d, 35);
+  }),
+            ERR_UNKNOWN);
+  for (size_t i = before; i < rig.h.java().sent.size(); ++i) {
+    const auto& m = rig.h.java().sent[i];
+    EXPECT_FALSE(m.size() == 7 && m[1] == 0 && m[2] == 0 && m[4] != 0) << "a hold was sent";
+  }
+  EXPECT_EQ(rig.printer().heldKey(), 0);
 }
 
 TEST(Refusals, WithTheTemperatureUnitUnknownAnyHeaterTargetIsTaken) {

@@ -28,6 +28,33 @@ KeyPacket packetToward(int current, int target, int step, uint16_t up, uint16_t 
   return keyPacket(target > current ? up : down, static_cast<uint16_t>(n));
 }
 
+// The panel moves a counted value in whole steps from the bottom of its range (a temperature from
+// its lowest degree). A target between two steps can never be shown as pending, and one less
+// than a step away would make a press count of 0, which holds the key down instead.
+bool onGrid(const ValueSetting& s, int target, const PrinterCtrlPlugin& c) {
+  switch (s.step) {
+    case StepKeys::kCounted:
+    case StepKeys::kDirect: {
+      const long long origin = s.range.min == INT_MIN ? 0 : s.range.min;
+      return (target - origin) % (s.stepSize > 0 ? s.stepSize : 1) == 0;
+    }
+    case StepKeys::kTemperature:
+      return target == 0 || (target - temperatureBase(c)) % temperatureStep(c) == 0;
+    default:
+      return true;
+  }
+}
+
+// A step packet of no presses would hold its key: from a stored value off the grid the target
+// cannot be reached, so nothing is sent and the step ends by its timeout.
+void sendCounted(Run<int>& r, const KeyPacket& p, bool paced) {
+  if (packetCount(p) == 0) return;
+  if (paced)
+    r.sendPaced({p});
+  else
+    r.send(p);
+}
+
 void sendStep(Run<int>& r, const ValueSetting& s, int current, int target) {
   PrinterCtrlPlugin& c = r.ctl;
   switch (s.step) {
@@ -42,12 +69,12 @@ void sendStep(Run<int>& r, const ValueSetting& s, int current, int target) {
       return;
     }
     case StepKeys::kCounted:
-      r.sendPaced({packetToward(current, target, s.stepSize, kKeyUp, kKeyDown)});
+      sendCounted(r, packetToward(current, target, s.stepSize, kKeyUp, kKeyDown), true);
       return;
     case StepKeys::kDirect: {
       KeyPacket p = packetToward(current, target, s.stepSize, kKeyUp, kKeyDown);
       p[1] = 0;  // the direct form carries the count in its low byte only
-      r.send(p);
+      sendCounted(r, p, false);
       return;
     }
     case StepKeys::kDownPresses: {
@@ -65,7 +92,7 @@ void sendStep(Run<int>& r, const ValueSetting& s, int current, int target) {
         p = keyPacket(kKeyDown, static_cast<uint16_t>((current - base) / step + 1));
       else
         p = packetToward(current, target, step, kKeyUp, kKeyDown);
-      r.sendPaced({p});
+      sendCounted(r, p, true);
       return;
     }
     case StepKeys::kPrintLight: {
@@ -143,7 +170,8 @@ void readValue(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Do
 
 void stepValue(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Done done,
                const ValueSetting& s, int target) {
-  if (!s.range.accepts(target, ctl)) return ctl.returnError(node, std::move(done), ERR_UNKNOWN);
+  if (!s.range.accepts(target, ctl) || !onGrid(s, target, ctl))
+    return ctl.returnError(node, std::move(done), ERR_UNKNOWN);
   ctl.begin<int>(
       node, std::move(done),
       [&ctl, &s, target](Run<int>& r, const PanelLine& l1, const PanelLine& l2) {

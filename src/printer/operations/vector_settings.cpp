@@ -46,10 +46,10 @@ std::vector<int> pairAt(const PanelLine& l1, const PanelLine& l2, int col) {
 }
 constexpr KeyPacket kPairExit = keyPacket(kKeyMenu, 2);
 
-bool inLimits(const std::vector<int>& values, size_t n, int limit) {
+bool inLimits(const std::vector<int>& values, size_t n, int limit, int step = 1) {
   if (values.size() < n) return false;
   for (size_t i = 0; i < n; ++i)
-    if (values[i] < -limit || values[i] > limit) return false;
+    if (values[i] < -limit || values[i] > limit || values[i] % step != 0) return false;
   return true;
 }
 
@@ -81,9 +81,10 @@ void readHeads(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Do
 }
 
 void stepHead(Run<int>& r, int current, int target) {
-  if (current == target) return;
-  KeyPacket p = keyPacket(target < current ? kKeyDown : kKeyUp,
-                          static_cast<uint16_t>(std::abs(target - current) / kHalfStep));
+  const int presses = std::abs(target - current) / kHalfStep;
+  // No presses at all would hold the key (a stored value between two half steps).
+  if (presses == 0) return;
+  KeyPacket p = keyPacket(target < current ? kKeyDown : kKeyUp, static_cast<uint16_t>(presses));
   p[1] = 0;
   r.send(p);
 }
@@ -91,7 +92,8 @@ void stepHead(Run<int>& r, int current, int target) {
 void writeHeads(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Done done,
                 const KeyPath& path, const PanelText<15>& item, std::vector<int> targets) {
   const size_t heads = ctl.IsSingleHeadUnit() ? 2 : 4;
-  if (!inLimits(targets, heads, kDetailLimit))
+  // A head moves in half steps; a target between two would be a press count of 0, a hold.
+  if (!inLimits(targets, heads, kDetailLimit, kHalfStep))
     return ctl.returnError(node, std::move(done), ERR_UNKNOWN);
   ctl.begin<int>(
       node, std::move(done),
