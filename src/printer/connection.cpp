@@ -30,7 +30,10 @@ bool Connection::Connect(const std::string& key) {
   if (reconnectRetries == 0) reconnectRetries = kAttempts;
   reconnecting = true;
   ++attempt_;
+  // A link still connecting or up is closed for the new one, and its close is reported.
+  const bool replaces = link_.getConnectState(deviceName) != 0;
   if (!link_.Connect(key)) return false;
+  if (replaces) ++replacedCloses_;
   deviceName = key;
   watchAttempt();
   return true;
@@ -47,7 +50,7 @@ void Connection::watchAttempt() {
   unsigned attempt = attempt_;
   node->run(engine::actions::sequence(
       {engine::actions::delay(kAttemptTimeout), engine::actions::call([this, alive, attempt] {
-         if (!alive.expired() && attempt == attempt_ && reconnecting) onStatus(kConnectFailed);
+         if (!alive.expired() && attempt == attempt_ && reconnecting) onLinkStatus(kConnectFailed);
        })}));
 }
 
@@ -57,6 +60,10 @@ bool Connection::ReConnect() {
 }
 
 void Connection::Disconnect(std::function<void()> done) {
+  // Asked to go, the link is not tried again: no retry may bring it back.
+  reconnecting = false;
+  reconnectRetries = 0;
+  ++attempt_;
   link_.Disconnect(deviceName, std::move(done));
 }
 
@@ -88,13 +95,25 @@ void Connection::RemoveCallbackEvent(engine::Node* node) {
 }
 
 void Connection::onStatus(int status) {
+  if ((status == kConnectFailed || status == kDisconnected) && replacedCloses_ > 0) {
+    // The end of a link that a newer one replaced: no attempt failed, and nothing changed for
+    // the screens.
+    --replacedCloses_;
+    return;
+  }
+  onLinkStatus(status);
+}
+
+void Connection::onLinkStatus(int status) {
   prune();
   bool retry = false;
   if (status == kConnected) {
     reconnectRetries = 0;
     reconnecting = false;
+    ++attempt_;  // a retry planned before the success must not close the good link
   } else if (status == kConnectFailed || status == kDisconnected) {
     if (reconnecting) {
+      ++attempt_;  // this attempt is over; its watch must not end it a second time
       if (--reconnectRetries <= 0) {
         reconnectRetries = 0;
         reconnecting = false;
@@ -109,13 +128,15 @@ void Connection::onStatus(int status) {
   }
   auto snapshot = listeners_;
   std::weak_ptr<bool> alive = alive_;
+  const unsigned plan = attempt_;
   for (auto& r : snapshot) {
     auto* node = static_cast<engine::Node*>(r->node.get());
     if (!node || !r->listener) continue;
     if (retry) {
+      // Void once anything has happened since: a success, a new connection or a disconnect.
       node->run(engine::actions::sequence(
-          {engine::actions::delay(kRetryDelay), engine::actions::call([this, alive] {
-             if (!alive.expired()) Connect(deviceName);
+          {engine::actions::delay(kRetryDelay), engine::actions::call([this, alive, plan] {
+             if (!alive.expired() && plan == attempt_ && reconnecting) Connect(deviceName);
            })}));
       return;
     }

@@ -45,7 +45,8 @@ class Connection {
   void CommandReConnectWithCallback(engine::Node* node, const std::function<void(int)>& done,
                                     const std::function<void()>& onStatus);
 
-  // A link status code, on the engine thread.
+  // A link status code, on the engine thread. The close of a link that a later `Connect`
+  // replaced is not one of the attempt's and is heard by nobody.
   void onStatus(int status);
 
   std::string deviceName;
@@ -62,12 +63,16 @@ class Connection {
   void prune();
   // Counts an attempt that hears nothing for a while as failed, on a listening screen's node.
   void watchAttempt();
+  void onLinkStatus(int status);
 
   PanelLink& link_;
   Unheard unheard_;
   std::vector<std::shared_ptr<Record>> listeners_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-  unsigned attempt_ = 0;  // tells a watched attempt from the ones after it
+  // Moves on at each attempt, its end, a success and a disconnect, so that a watch or a planned
+  // retry from before knows that it is stale.
+  unsigned attempt_ = 0;
+  int replacedCloses_ = 0;  // closes still to come of links that a new one replaced
 };
 
 }  // namespace printer

@@ -43,6 +43,111 @@ TEST(Connection, AFailingConnectionIsTriedThreeTimesBeforeTheListenerHearsOfIt) 
   EXPECT_NE(c.getConnectState(), 2);
 }
 
+// The times of the app's connection attempts from the `from`th on.
+std::vector<double> attempts(Rig& rig, size_t from) {
+  const auto& all = rig.h.java().connectTimes;
+  return {all.begin() + static_cast<long>(std::min(from, all.size())), all.end()};
+}
+
+TEST(Connection, EachAttemptHasItsFullTimeAndASuccessEndsTheRetries) {
+  struct Case {
+    const char* name;
+    void (*printer)(sim::Printer&);
+    bool linkUp;  // the new connection replaces a link that is up
+    size_t attempts;
+    double spacing;  // seconds from one attempt to the next
+    std::vector<int> heard;
+  };
+  const Case cases[] = {
+      {"refused", [](sim::Printer& p) { p.refuseConnections(true); }, false, 3, 0.5, {kFailed}},
+      // It takes the link and says nothing: each attempt waits 10 s for its status frame.
+      {"silent", [](sim::Printer& p) { p.setSilent(true); }, false, 3, 10.5, {kFailed}},
+      {"link up", [](sim::Printer&) {}, true, 1, 0, {kConnected}},
+  };
+  for (const Case& k : cases) {
+    Rig rig;
+    ASSERT_TRUE(rig.connect()) << k.name;
+    auto& c = *rig.ctl;
+    if (!k.linkUp) {
+      bool down = false;
+      c.Disconnect([&] { down = true; });
+      ASSERT_TRUE(rig.h.runUntil([&] { return down; }, 5)) << k.name;
+    }
+    std::vector<int> heard;
+    c.RegisterCallbackEvent(
+        rig.screen.get(), [&](int s) { heard.push_back(s); }, -1);
+    k.printer(rig.printer());
+    size_t from = rig.h.java().connectTimes.size();
+    ASSERT_TRUE(c.Connect(rig.key)) << k.name;
+    rig.h.advance(45);
+    std::vector<double> times = attempts(rig, from);
+    EXPECT_EQ(times.size(), k.attempts) << k.name;
+    for (size_t i = 1; i < std::min(times.size(), k.attempts); ++i)
+      EXPECT_NEAR(times[i] - times[i - 1], k.spacing, 0.1) << k.name << ", attempt " << i + 1;
+    EXPECT_EQ(heard, k.heard) << k.name;
+    // With the link up all along, the screens have nothing to tell.
+    if (k.linkUp) {
+      EXPECT_TRUE(rig.popups.empty()) << k.name << ": " << rig.popups.front();
+    }
+  }
+}
+
+TEST(Connection, AReconnectOverALinkThatIsUpOrConnectingLinksOnce) {
+  {
+    Rig rig;
+    ASSERT_TRUE(rig.connect());
+    size_t from = rig.h.java().connectTimes.size();
+    EXPECT_EQ(
+        rig.result([&](auto d) { rig.ctl->CommandReConnectWithCallback(rig.screen.get(), d); }),
+        ERR_OK);
+    rig.h.advance(20);
+    EXPECT_EQ(attempts(rig, from).size(), 1u);
+    EXPECT_EQ(rig.ctl->getConnectState(), 2);
+    // No recovery popup and no power popup after a good reconnect.
+    EXPECT_TRUE(rig.popups.empty()) << rig.popups.front();
+  }
+  {
+    // Bluetooth takes a while to connect; the user taps the printer again meanwhile.
+    harness::Options slow;
+    slow.reportDelay = 0.3;
+    Rig rig({}, slow);
+    ASSERT_TRUE(rig.connect());
+    bool down = false;
+    rig.ctl->Disconnect([&] { down = true; });
+    ASSERT_TRUE(rig.h.runUntil([&] { return down; }, 5));
+    std::vector<int> heard;
+    rig.ctl->RegisterCallbackEvent(
+        rig.screen.get(), [&](int s) { heard.push_back(s); }, -1);
+    size_t from = rig.h.java().connectTimes.size();
+    ASSERT_TRUE(rig.ctl->Connect(rig.key));
+    rig.h.advance(0.1);
+    ASSERT_TRUE(rig.ctl->Connect(rig.key));
+    rig.h.advance(20);
+    EXPECT_EQ(attempts(rig, from).size(), 2u);
+    EXPECT_EQ(heard, std::vector<int>{kConnected});
+    EXPECT_EQ(rig.ctl->getConnectState(), 2);
+  }
+  {
+    // Asked to disconnect between two attempts, the controller does not try again.
+    Rig rig;
+    ASSERT_TRUE(rig.connect());
+    bool down = false;
+    rig.ctl->Disconnect([&] { down = true; });
+    ASSERT_TRUE(rig.h.runUntil([&] { return down; }, 5));
+    rig.ctl->RegisterCallbackEvent(
+        rig.screen.get(), [](int) {}, -1);
+    rig.printer().refuseConnections(true);
+    size_t from = rig.h.java().connectTimes.size();
+    ASSERT_TRUE(rig.ctl->Connect(rig.key));
+    rig.h.advance(0.2);
+    rig.ctl->Disconnect({});
+    rig.printer().refuseConnections(false);
+    rig.h.advance(5);
+    EXPECT_EQ(attempts(rig, from).size(), 1u);
+    EXPECT_NE(rig.ctl->getConnectState(), 2);
+  }
+}
+
 TEST(Connection, SearchAndReconnectFollowers) {
   Rig rig;
   ASSERT_TRUE(rig.connect());
@@ -85,8 +190,7 @@ TEST(Connection, AnAttemptThatHearsNothingIsRetriedThenFails) {
   rig.printer().setSilent(true);
   ASSERT_TRUE(c.Connect(rig.key));
   rig.h.advance(35);
-  // The link the silent printer took is dropped for the retry, which the listener may hear as
-  // the attempt's end; either way it hears one failure.
+  // The link the silent printer took is closed for the retry; the listener hears one failure.
   ASSERT_EQ(statuses.size(), 1u);
   EXPECT_TRUE(statuses[0] == kFailed || statuses[0] == kDisconnected) << statuses[0];
 

@@ -127,9 +127,12 @@ void JavaPart::defineBtle() {
                     [this, text](const fakejni::Args& a) {
                       int index = find(text(a));
                       if (index < 0) return boolean(false);
+                      connectTimes.push_back(thread_.now());
+                      // The link it replaces, up or still connecting, is closed and reported
+                      // as disconnected, as the phone's Java part does.
                       if (current_ >= 0) {
                         if (connected_) printers_[current_]->disconnect();
-                        drop(connected_);
+                        drop(true);
                       }
                       current_ = index;
                       thread_.after(reportDelay, [this, index, generation = generation_] {

@@ -53,6 +53,8 @@ class JavaPart {
   jlong delegateHandle = 0;
   // Every message that SendData passed on, oldest first.
   std::vector<std::vector<uint8_t>> sent;
+  // When the app asked to connect to a printer within reach, oldest first.
+  std::vector<double> connectTimes;
   // The key of the printer that is connected now, or empty.
   std::string connectedKey() const;
 

@@ -19,6 +19,7 @@ class JavaThread {
   // Runs everything due at `time`, including what the work itself queues for then.
   void runUntil(double time);
   void clear() { queue_.clear(); }
+  double now() const { return now_; }
 
  private:
   double now_ = 0;
