@@ -22,12 +22,46 @@ constexpr Rate kRates[kKinds] = {
 };
 
 constexpr int kErrorScreens = static_cast<int>(sim::ErrorScreen::InkSlotBlinking) + 1;
+// Screens that blink or alternate change at every redraw, so the app hears them again and again;
+// they make up this share of the errors.
+constexpr sim::ErrorScreen kRepeating[] = {
+    sim::ErrorScreen::InkSlotBlinking, sim::ErrorScreen::SetSolCartridge,
+    sim::ErrorScreen::WrongCartridge, sim::ErrorScreen::MotorError, sim::ErrorScreen::DryUpWarning};
+constexpr double kRepeatingShare = 0.3;
+constexpr int kSlotsNamed = 4;  // slots every model has
 constexpr sim::Cover kCovers[] = {sim::Cover::Front, sim::Cover::Left, sim::Cover::Right,
                                   sim::Cover::Slot};
 constexpr uint16_t kMenuKey = 0x0002;
 constexpr size_t kLogLength = 8;
 // Faults are started in steps of at most this, so rates hold however long the user's step was.
 constexpr double kTick = 0.5;
+
+// What a screen shows beside its text: the slots that blink, a service or motor code, a roll.
+std::string detailFor(sim::ErrorScreen screen, std::mt19937_64& rng) {
+  using E = sim::ErrorScreen;
+  auto upTo = [&](int n) { return std::uniform_int_distribution<int>(1, n)(rng); };
+  switch (screen) {
+    case E::InkSlotBlinking:
+    case E::SetSolCartridge:
+    case E::WrongCartridge: {
+      int first = upTo(kSlotsNamed), second = upTo(kSlotsNamed);
+      std::string slots = std::to_string(first);
+      if (second != first) slots += "," + std::to_string(second);
+      return slots;
+    }
+    case E::MotorError:
+    case E::ScanMotorError:
+    case E::ServiceCall: {
+      char code[8];
+      std::snprintf(code, sizeof code, "%04d", upTo(9999));
+      return code;
+    }
+    case E::PinchRollPosition:
+      return std::to_string(upTo(9));
+    default:
+      return {};
+  }
+}
 
 }  // namespace
 
@@ -57,9 +91,17 @@ void PrinterFaults::start(int kind, double now) {
   std::snprintf(what, sizeof what, "%.1f %s", now, r.name);
   switch (kind) {
     case kError: {
-      int screen = std::uniform_int_distribution<int>(0, kErrorScreens - 1)(rng_);
-      printer_.raiseError(static_cast<sim::ErrorScreen>(screen), screen % 2 ? "0042" : "1,3");
-      std::snprintf(what, sizeof what, "%.1f error %d", now, screen);
+      std::uniform_real_distribution<double> unit(0, 1);
+      sim::ErrorScreen screen =
+          unit(rng_) < kRepeatingShare
+              ? kRepeating[std::uniform_int_distribution<size_t>(0,
+                                                                 std::size(kRepeating) - 1)(rng_)]
+              : static_cast<sim::ErrorScreen>(
+                    std::uniform_int_distribution<int>(0, kErrorScreens - 1)(rng_));
+      std::string detail = detailFor(screen, rng_);
+      printer_.raiseError(screen, detail);
+      std::snprintf(what, sizeof what, "%.1f error %d %s", now, static_cast<int>(screen),
+                    detail.c_str());
       break;
     }
     case kSilent:

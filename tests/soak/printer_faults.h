@@ -1,4 +1,5 @@
-// The misbehaving printer of an episode: errors raised and cleared, silences, dropped links,
+// The misbehaving printer of an episode: errors raised and cleared (a share of them screens that
+// blink or alternate, which the app hears at every redraw), silences, dropped links,
 // sleep, power cuts, garbled frames, refused connections and open covers, each started at random
 // on the virtual clock and each ended after a while of its own. `calm` ends them all and leaves
 // the machine as an operator would: covers shut, bottle in, media loaded, powered on and awake.

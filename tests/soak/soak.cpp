@@ -3,8 +3,9 @@
 // random user works the app while the printer misbehaves and the app goes to the background and
 // back; then the faults stop and the app must be whole: the user gets home and reads a setting,
 // no key is held at the printer, no busy indicator or page lock is left, every value the app took
-// as stored is in the printer, and the stored names are intact. The sanitizers and the harness's
-// JNI checks watch throughout.
+// as stored is in the printer, and the stored names are intact. Throughout, no error has two
+// popups at once, and once the faults stop, one answer for each error that stands leaves none of
+// their popups. The sanitizers and the harness's JNI checks watch throughout.
 //
 //   soak [--hours H] [--seed S] [--run R] [--episodes N] [--keep-going]
 //
@@ -25,6 +26,7 @@
 #include <string>
 
 #include "calm_user.h"
+#include "popup_watch.h"
 #include "printer_faults.h"
 #include "random_user.h"
 #include "save_action.h"
@@ -96,8 +98,10 @@ constexpr size_t kLogLines = 40;
 // PAUSE to cancel a print, 1.5 s); the main menu can be back before it lets go. A key counts as
 // left held only after that time and the slowest link delay have passed.
 constexpr double kTimedHoldGrace = 2;
-// The directed saves draw from a generator of their own, apart from the random user's.
+// The directed saves draw from a generator of their own, apart from the random user's, and so do
+// the answers to what stands when the faults stop.
 constexpr uint64_t kPickStream = 0x5A7E5A7E5A7E5A7Eull;
+constexpr uint64_t kAnswerStream = 0xA45E7A45E7A45E7Aull;
 
 harness::Options optionsFor(int run, std::mt19937_64& rng) {
   std::uniform_real_distribution<double> unit(0, 1);
@@ -128,6 +132,7 @@ class AppRun {
         calm_(app_, rng_),
         saves_(app_),
         picks_(app_, saves_, runSeed(gPlan.seed, static_cast<uint64_t>(number)) ^ kPickStream),
+        popups_(app_, runSeed(gPlan.seed, static_cast<uint64_t>(number)) ^ kAnswerStream),
         simulated_(simulated) {}
 
   ~AppRun() { simulated_ += app_.h.now(); }
@@ -161,6 +166,7 @@ class AppRun {
       if (backUntil >= 0) {
         h.advance(0.5);
         if (h.now() >= backUntil) foreground(backUntil);
+        if (std::string m = popups_.look(); !m.empty()) return fail(e, m);
         continue;
       }
       if (unit(rng_) < kBackgroundPerSecond) {
@@ -172,12 +178,14 @@ class AppRun {
       std::string m;
       note(picks_.due() ? picks_.act(m) : user_.act());
       if (m.empty()) m = saves_.look();
+      if (m.empty()) m = popups_.look();
       if (!m.empty()) return fail(e, m);
     }
     if (backUntil >= 0) foreground(backUntil);
     note("the faults stop");
     faults_.calm();
     h.advance(2);
+    if (std::string m = popups_.answerWhatStands(); !m.empty()) return fail(e, m);
     return settled(e);
   }
 
@@ -291,6 +299,7 @@ class AppRun {
   CalmUser calm_;
   SaveWatch saves_;
   SaveAction picks_;
+  PopupWatch popups_;
   StoredNames names_;
   std::deque<std::string> recent_;
   double& simulated_;
