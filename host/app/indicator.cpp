@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "engine/label.h"
 #include "engine/layer.h"
@@ -39,6 +40,9 @@ void drawRing(engine::ShapeNode* d, int lead) {
   }
 }
 
+// Engine thread only.
+std::vector<std::string> gShownTexts;
+
 engine::Node* build(const std::string& text) {
   engine::Size window = engine::Stage::get().designSize();
   auto* layer = engine::ColorLayer::create(kDim);
@@ -64,13 +68,17 @@ engine::Node* build(const std::string& text) {
 }  // namespace
 
 void Indicator::show(const std::string& text) {
-  engine::Stage::get().post([text] { engine::Stage::get().setOverlay(build(text)); });
+  engine::Stage::get().post([text] {
+    gShownTexts.push_back(text);
+    engine::Stage::get().setOverlay(build(text));
+  });
 }
 
 void Indicator::update(const std::string& text) {
   engine::Stage::get().post([text] {
     engine::Node* overlay = engine::Stage::get().overlay();
     if (!overlay) return;
+    gShownTexts.push_back(text);
     if (auto* label = dynamic_cast<engine::Label*>(overlay->getChildByTag(kTextTag)))
       label->setString(text);
   });
@@ -81,5 +89,7 @@ void Indicator::hide() {
 }
 
 bool Indicator::showing() { return engine::Stage::get().overlay() != nullptr; }
+
+std::vector<std::string> Indicator::takeShownTexts() { return std::exchange(gShownTexts, {}); }
 
 }  // namespace host

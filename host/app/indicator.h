@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace host {
 
@@ -16,6 +17,8 @@ class Indicator {
   static void hide();
   // Engine thread: whether it is showing now.
   static bool showing();
+  // Engine thread: every text it has shown since the last call, however briefly, in order.
+  static std::vector<std::string> takeShownTexts();
 };
 
 }  // namespace host

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/indicator.h"
 #include "app/runner.h"
 #include "engine/missing.h"
 #include "engine/stage.h"
@@ -35,6 +36,18 @@ void settle(engine::Stage& stage) {
   stage.frame(kStep);
 }
 
+// A key in place of its text on the screen, or in the indicator (the stage's only overlay) while
+// the screen came up.
+int rawKeys(engine::Stage& stage, const std::string& screen) {
+  std::vector<std::string> keys = engine::rawKeysShown(stage.runningScene());
+  for (std::string& text : Indicator::takeShownTexts())
+    if (engine::isRawKey(text)) keys.push_back(text);
+  for (const std::string& key : keys)
+    std::fprintf(stderr, "pocketdeck: screen %s shows a key without a text: %s\n", screen.c_str(),
+                 key.c_str());
+  return static_cast<int>(keys.size());
+}
+
 }  // namespace
 
 int runScreenshots(Window& window, engine::Application& app, const std::string& folder) {
@@ -55,6 +68,7 @@ int runScreenshots(Window& window, engine::Application& app, const std::string& 
       ++failures;
       continue;
     }
+    failures += rawKeys(stage, stop.name);
     std::string path = folder + "/" + stop.name + ".png";
     if (!savePng(path, static_cast<int>(px.width), static_cast<int>(px.height))) {
       std::fprintf(stderr, "pocketdeck: cannot write %s\n", path.c_str());

@@ -3,12 +3,22 @@
 #include <algorithm>
 
 #include "engine/device.h"
+#include "engine/label.h"
 
 namespace engine {
 namespace {
 std::vector<std::string>& list() {
   static std::vector<std::string> names;
   return names;
+}
+
+constexpr std::string_view kKeyPrefix = "STRING_";
+
+void collectRawKeys(Node* node, std::vector<std::string>& out) {
+  if (!node || !node->visible()) return;
+  if (auto* label = dynamic_cast<Label*>(node); label && isRawKey(label->string()))
+    out.push_back(label->string());
+  for (const auto& child : node->children()) collectRawKeys(child.get(), out);
 }
 }  // namespace
 
@@ -20,5 +30,13 @@ void noteMissing(const std::string& kind, const std::string& name) {
 }
 
 const std::vector<std::string>& missingAssets() { return list(); }
+
+bool isRawKey(std::string_view text) { return text.find(kKeyPrefix) != std::string_view::npos; }
+
+std::vector<std::string> rawKeysShown(Node* root) {
+  std::vector<std::string> out;
+  collectRawKeys(root, out);
+  return out;
+}
 
 }  // namespace engine

@@ -80,6 +80,8 @@ TEST_P(Pictures, OfThePageAndItsHelp) {
   ASSERT_TRUE(s.quiet(30));
   s.h.advance(1);
   PageLayer* page = s.page();
+  using Texts = std::vector<std::string>;
+  EXPECT_EQ(s.h.rawKeys(), Texts{}) << "keys without a text in " << p.language;
   if (!s.picture(name)) GTEST_SKIP() << "no offscreen GL here";
   for (int n = 0;; ++n) {
     int i = s.itemIndex(PageLayer::kCollapsible1, n);
@@ -93,6 +95,7 @@ TEST_P(Pictures, OfThePageAndItsHelp) {
     s.h.advance(1);
   }
   s.scrollToEnd();
+  EXPECT_EQ(s.h.rawKeys(), Texts{}) << "keys without a text in the help, in " << p.language;
   s.picture(name + "_help");
 }
 

@@ -329,6 +329,8 @@ TEST_P(ValueScreens, ShowTheValueAndSaveTheChange) {
   ASSERT_NE(screen, nullptr) << ::testing::PrintToString(s.h.visibleTexts());
   EXPECT_NE(s.h.findLabel(p.c->shown(p.imperial)), nullptr)
       << ::testing::PrintToString(s.h.visibleTexts());
+  using Texts = std::vector<std::string>;
+  EXPECT_EQ(s.h.rawKeys(), Texts{}) << "keys without a text on the page";
 
   ASSERT_TRUE(p.c->change(s));
   EXPECT_EQ(s.h.printer().value(p.c->path), p.c->start(p.imperial))
@@ -337,6 +339,7 @@ TEST_P(ValueScreens, ShowTheValueAndSaveTheChange) {
   ASSERT_TRUE(s.quiet(60));
   EXPECT_EQ(s.h.printer().value(p.c->path), p.c->saved(p.imperial));
   EXPECT_EQ(s.h.printer().cursor(), "") << "the panel is back at its top screen";
+  EXPECT_EQ(s.h.rawKeys(), Texts{}) << "keys without a text while saving";
 }
 
 std::vector<Param> params() {

@@ -4,6 +4,7 @@
 
 #include "engine/device.h"
 #include "engine/java_vm.h"
+#include "engine/missing.h"
 #include "engine/view.h"
 #include "printer/bridge/indicator_plugin.h"
 
@@ -112,6 +113,14 @@ std::vector<std::string> Harness::visibleTexts() const {
   };
   eachLabel(stage_->runningScene(), collect);
   return texts;
+}
+
+std::vector<std::string> Harness::rawKeys() const {
+  std::vector<std::string> keys = engine::rawKeysShown(stage_->runningScene());
+  for (std::string& key : engine::rawKeysShown(stage_->overlay())) keys.push_back(key);
+  for (const std::string& text : java_->indicatorTexts)
+    if (engine::isRawKey(text)) keys.push_back("indicator: " + text);
+  return keys;
 }
 
 bool Harness::tapLabel(const std::string& text) {

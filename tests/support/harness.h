@@ -76,6 +76,9 @@ class Harness {
   bool tapLabel(const std::string& text);
   // The texts of all such labels, in tree order (for failure messages).
   std::vector<std::string> visibleTexts() const;
+  // The texts that show a key in place of its text: on visible labels now (scene and overlay),
+  // and in the busy indicator at any time so far. Empty when every key found its text.
+  std::vector<std::string> rawKeys() const;
 
   // --- the world ---
   engine::Stage& stage() { return *stage_; }

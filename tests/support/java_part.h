@@ -45,6 +45,8 @@ class JavaPart {
   bool bluetoothOn = true;
 
   IndicatorState indicator;
+  // Every text the indicator has shown, in order, however briefly.
+  std::vector<std::string> indicatorTexts;
   PlatformSettings platform;
 
   // What the app handed to BTLEPlugin.

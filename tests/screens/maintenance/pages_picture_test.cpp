@@ -104,6 +104,8 @@ class Pages : public ::testing::TestWithParam<Look> {
     return r.find<PageLayer>();
   }
   void draw(Rig& r, const std::string& name) {
+    EXPECT_EQ(r.h.rawKeys(), std::vector<std::string>{})
+        << name << ": keys without a text in " << GetParam().language;
     engine::Size design = r.h.stage().designSize();
     if (!picture_) picture_ = pictures::Snapshot::create(design);
     if (!picture_) return;
