@@ -138,8 +138,11 @@ std::string PopupWatch::answerWhatStands() {
   h.advance(kAnswerPause);
   std::vector<PopupPlugin*> still = left();
   if (still.empty()) return {};
+  std::map<std::string, int> counts;
+  for (PopupPlugin* p : still) ++counts[describe(p)];
   std::string which;
-  for (PopupPlugin* p : still) which += " " + describe(p);
+  for (const auto& [what, n] : counts)
+    which += " " + what + (n > 1 ? " x" + std::to_string(n) : std::string());
   return "rule broken: no popup left once the faults stop (" + std::to_string(given) +
          " answers for " + std::to_string(answers) + " that stood; still standing:" + which + ")";
 }
