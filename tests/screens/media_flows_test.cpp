@@ -3,6 +3,7 @@
 #include "screens/common/long_press_button.h"
 #include "screens/common/page_slide.h"
 #include "screens/media/batch_settings_layer.h"
+#include "screens/media/bidir_adj_detailed_layer.h"
 #include "screens/media/heater_setting_layer.h"
 #include "screens/media/print_head_height_layer.h"
 #include "screens_fixture.h"
@@ -195,6 +196,33 @@ TEST(HeadHeight, APollThatEndsWithoutTheTopDisplayReleasesTheLock) {
 
 namespace screentest {
 namespace {
+
+TEST(HeldArrow, TheFeedArrowsStandWhereTheirNodeSaysRightUnderTheirHeading) {
+  Screens s(false, metricTwoHeads());
+  ASSERT_TRUE(s.connect());
+  BaseLayer::movePage(1, 5, nullptr);
+  ASSERT_NE(s.shownScreen(), nullptr);
+  std::vector<MenuItemSpriteLongPress*> arrows;
+  std::function<void(engine::Node*)> look = [&](engine::Node* n) {
+    if (auto* a = dynamic_cast<MenuItemSpriteLongPress*>(n)) arrows.push_back(a);
+    for (auto& c : n->children()) look(c.get());
+  };
+  look(s.screen());
+  ASSERT_EQ(arrows.size(), 2u);
+  engine::Node* node = arrows[0]->parent()->parent();
+  ASSERT_EQ(node->size(), (engine::Size{564, 186}));
+  for (auto* arrow : arrows) {
+    engine::Vec2 at = arrow->parent()->position();
+    float x = arrow->tag() == BIDirAdjDetailedLayer::kUpTag ? 282 : 486;
+    EXPECT_EQ(at.x, x) << "arrow " << arrow->tag();
+    EXPECT_EQ(at.y, 105) << "arrow " << arrow->tag();
+  }
+  engine::Label* heading = s.h.findLabel(s.text("STRING_BIDIRECTIONAL_ADJ_MEDIAFEED"));
+  ASSERT_NE(heading, nullptr);
+  engine::Rect box = node->worldBox();
+  EXPECT_NEAR(heading->worldBox().origin.y, box.origin.y + box.size.height, 1)
+      << "no gap between the heading and the arrows";
+}
 
 TEST(HeldArrow, IsReleasedWhenTheScreenGoes) {
   Screens s(false, metricTwoHeads());

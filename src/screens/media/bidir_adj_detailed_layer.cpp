@@ -31,8 +31,10 @@ ValueScreen::PageItems BIDirAdjDetailedLayer::controls() {
                   .indicatorKey = key("_INDICATOR_MSG"),
                   .start = TestPrint::operation(
                       &PrinterCtrlPlugin::CommandMediaSetupAdjustBiDirDetailSettingTestPrint)};
-  PageItems items{testPrintButton(print), labeled("STRING_BIDIRECTIONAL_ADJ_MEDIAFEED",
-                                                  {PageLayer::CUSTOM(createArrows())})};
+  // The arrows stand right under their heading.
+  PageItems items{
+      testPrintButton(print),
+      {helpHeading("STRING_BIDIRECTIONAL_ADJ_MEDIAFEED"), PageLayer::CUSTOM(createArrows())}};
   int setNumber = 1;
   for (Value<std::vector<int>>* set : {&set1, &set2}) {
     for (size_t column = 0; column < set->length; ++column) {
@@ -61,8 +63,8 @@ engine::Node* BIDirAdjDetailedLayer::createArrows() {
   for (int tag : {kUpTag, kDownTag}) {
     engine::Menu* menu = MenuItemSpriteLongPress::createCtrlButton(tag, pictures[tag], kArrowSize,
                                                                    pressed, released);
-    // The pair sits centred, up on the left.
-    float offset = (tag == kUpTag ? -0.5f : 0.5f) * (w + kArrowGap);
+    // Up stands in the middle of the node, down one button and a gap to its right.
+    float offset = tag == kUpTag ? 0 : w + kArrowGap;
     menu->setPosition({node->size().width / 2 + offset, node->size().height - h / 2});
     node->addChild(menu);
   }
