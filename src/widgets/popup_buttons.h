@@ -1,5 +1,5 @@
-// The popup's buttons: white bars 144 high with a thin line along the top (and, for the left of
-// two, along the right), the caption centred in the accent colour, grey while pressed.
+// The popup's buttons: white bars 144 high with a thin line along the top (and, for each half
+// of a pair, along its right edge), the caption centred in the accent colour, grey while pressed.
 //
 // Thread: engine thread only.
 #pragma once

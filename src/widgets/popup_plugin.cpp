@@ -156,8 +156,8 @@ void PopupPlugin::setStyle(const Style& style) {
   std::vector<engine::MenuItem*> items;
   const float width = style.buttons.size() == 2 ? kit::kHalfButtonWidth : kit::kWideButtonWidth;
   for (size_t i = 0; i < style.buttons.size(); ++i) {
-    bool leftOfTwo = style.buttons.size() == 2 && i == 0;
-    auto* item = kit::createPopupButton(style.buttons[i].first, width, leftOfTwo, press);
+    bool half = style.buttons.size() == 2;
+    auto* item = kit::createPopupButton(style.buttons[i].first, width, half, press);
     item->setTag(kFirstButtonTag + static_cast<int>(i));
     items.push_back(item);
   }

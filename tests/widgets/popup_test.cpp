@@ -60,6 +60,22 @@ TEST_F(PopupFixture, EmptySecondLabelGivesOneWideButton) {
   EXPECT_EQ(pressed, std::vector<std::string>{"ok"});
 }
 
+TEST_F(PopupFixture, EachHalfButtonHasALineAlongItsRightEdge) {
+  auto* p = show(PopupPlugin::create("Sure?", scene, "No", {}, "Yes", {}));
+  for (int tag : {100, 101}) {
+    auto* button = dynamic_cast<engine::SpriteItem*>(find(p, tag));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->size().width, 450);
+    // Both faces, normal and pressed, carry it.
+    for (engine::Node* face : {button->normalImage(), button->pressedImage()}) {
+      int lines = 0;
+      for (const auto& c : face->children())
+        if (c->size() == engine::Size{1, 144} && c->position().x == 450 - 0.5f) ++lines;
+      EXPECT_EQ(lines, 1) << "button " << tag;
+    }
+  }
+}
+
 TEST_F(PopupFixture, NullOwnerClosesWithoutRunningCallbacks) {
   auto* p = show(PopupPlugin::create("Bye", nullptr, "OK", record("ok")));
   engine::Weak<PopupPlugin> alive(p);
