@@ -77,6 +77,7 @@ class CleaningLightChalkLayer : public OnePageLayer {
 class TestPrintLayer : public OnePageLayer {
  public:
   static constexpr const char* kFinishedEvent = "EVENT_SIG_FINISH_TESTPRINT";
+  static constexpr int kUnknownPosition = -1;  // neither feed (0) nor scan (1)
   static TestPrintLayer* create(engine::Layer* parent, bool tabletPage, engine::Size size) {
     return makeScreen<TestPrintLayer>(parent, tabletPage, size);
   }

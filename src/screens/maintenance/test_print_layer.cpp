@@ -49,7 +49,9 @@ void TestPrintLayer::getTestPrintPos() {
       self->showErrorPopup(code, true);
       return;
     }
-    self->currentPosition = code;
+    // A read cut short by the answer to an error popup says nothing of the position: it is
+    // unknown, so whichever one the user picks is written before the print.
+    self->currentPosition = printerCtrl()->wasCutShort() ? kUnknownPosition : code;
     self->later([self] { self->setPage(self->getPageSize()); });
     hideIndicator();
   });

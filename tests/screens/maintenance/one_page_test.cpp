@@ -180,6 +180,36 @@ TEST(TestPrint, AWriteCutShortByAnErrorIsNotTakenAsDone) {
   EXPECT_FALSE(r.indicatorShown());
 }
 
+// The printer stands at Scan; the opening read is cut short by the user's answer to an error
+// popup, so the screen does not know the position. Choosing Feed then writes it before the print.
+TEST(TestPrint, AReadCutShortLeavesThePositionUnknownAndAChoiceIsWritten) {
+  Rig r(options(false));
+  ASSERT_TRUE(r.connect());
+  const char* pos = "MENU/SUB MENU/TEST PRINT POS";
+  r.printer().setValue(pos, 1);
+  r.printer().setLinkDelay(0.3);  // time for a prompt to come up while the screen reads
+  BaseLayer::movePage(2, 0, nullptr);
+  auto* screen = r.shown<TestPrintLayer>();
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(r.h.runUntil([&] { return !r.printer().cursor().empty(); }, 5)) << "reading";
+  r.printer().raiseError(sim::ErrorScreen::PressEnter);
+  ASSERT_TRUE(r.h.runUntil([&] { return BaseLayer::mIsErrorPopup; }, 10));
+  r.ctl().setInterruptResult(screen, true);  // the answer that ends the waiting read
+  r.printer().clearError();
+  r.printer().setLinkDelay(0);
+  ASSERT_TRUE(r.h.runUntil([&] { return r.find<PageLayer>() && !r.indicatorShown(); }, 30));
+  EXPECT_EQ(screen->currentPosition, -1) << "a cut-short 0 is not Feed";
+  for (PopupPlugin* p = r.find<PopupPlugin>(); p; p = r.find<PopupPlugin>()) p->removeFromParent();
+  BaseLayer::mIsErrorPopup = false;
+  r.h.advance(65);  // the panel falls back to its top screen
+
+  ASSERT_TRUE(r.tapKey("STRING_TEST_PRINT_TXT1"));
+  ASSERT_TRUE(r.tapButton(r.find<PageLayer>()));
+  ASSERT_TRUE(r.tapKey("STRING_POPUP_TEST_PRINT_BTN2"));
+  ASSERT_TRUE(r.h.runUntil([&] { return screen->isVisiblePopupForTestPrint(); }, 30));
+  EXPECT_EQ(r.printer().value(pos), 0) << "the print runs at Feed, as chosen";
+}
+
 TEST(TestPrint, WithoutMediaAsksForItAndPrintsNothing) {
   sim::Config c;
   c.mediaSetUp = false;
