@@ -68,9 +68,14 @@ void Connection::Disconnect(std::function<void()> done) {
 }
 
 void Connection::RegisterCallbackEvent(engine::Node* node, Listener listener, float timeout) {
-  auto r = std::make_shared<Record>(Record{engine::WeakHandle(node), std::move(listener), {}});
+  listen(node, std::move(listener), timeout);
+}
+
+unsigned Connection::listen(engine::Node* node, Listener listener, float timeout) {
+  unsigned id = ++lastListener_;
+  auto r = std::make_shared<Record>(Record{id, engine::WeakHandle(node), std::move(listener), {}});
   listeners_.push_back(r);
-  if (timeout < 0 || !node) return;
+  if (timeout < 0 || !node) return id;
   std::weak_ptr<Record> weak = r;
   engine::Action* timer =
       engine::actions::sequence({engine::actions::delay(timeout), engine::actions::call([weak] {
@@ -84,6 +89,7 @@ void Connection::RegisterCallbackEvent(engine::Node* node, Listener listener, fl
                                  })});
   r->timer = engine::Weak<engine::Action>(timer);
   node->run(timer);
+  return id;
 }
 
 void Connection::RemoveCallbackEvent(engine::Node* node) {
@@ -91,6 +97,15 @@ void Connection::RemoveCallbackEvent(engine::Node* node) {
                          [node](auto& r) { return r->node.get() == node; });
   if (it == listeners_.end()) return;
   if (engine::Action* t = (*it)->timer.get()) node->stop(t);
+  listeners_.erase(it);
+}
+
+void Connection::stopListening(unsigned id) {
+  auto it =
+      std::find_if(listeners_.begin(), listeners_.end(), [id](auto& r) { return r->id == id; });
+  if (it == listeners_.end()) return;
+  auto* node = static_cast<engine::Node*>((*it)->node.get());
+  if (engine::Action* t = (*it)->timer.get(); t && node) node->stop(t);
   listeners_.erase(it);
 }
 
@@ -156,16 +171,18 @@ void Connection::CommandSearchWithCallback(engine::Node* node,
   searchRetries = kScans;
   std::weak_ptr<bool> alive = alive_;
   engine::WeakHandle owner(node);
-  RegisterCallbackEvent(
+  // The follower removes itself, not whatever else the node listens with.
+  auto self = std::make_shared<unsigned>(0);
+  *self = listen(
       node,
-      [this, alive, owner, done](int status) {
+      [this, alive, owner, done, self](int status) {
         if (alive.expired() || status != kSearchDone) return;
         auto* n = static_cast<engine::Node*>(owner.get());
         if (!n) return;
         --searchRetries;
         auto keys = link_.getPeripheralList();
         if (std::find(keys.begin(), keys.end(), deviceName) != keys.end()) {
-          RemoveCallbackEvent(n);
+          stopListening(*self);
           done(ERR_OK);
         } else if (searchRetries > 0) {
           n->run(engine::actions::sequence(
@@ -173,7 +190,7 @@ void Connection::CommandSearchWithCallback(engine::Node* node,
                  if (!alive.expired()) link_.search();
                })}));
         } else {
-          RemoveCallbackEvent(n);
+          stopListening(*self);
           done(ERR_UNKNOWN);
         }
       },
@@ -185,19 +202,19 @@ void Connection::CommandReConnectWithCallback(engine::Node* node,
                                               const std::function<void(int)>& done,
                                               const std::function<void()>& onStatus) {
   std::weak_ptr<bool> alive = alive_;
-  engine::WeakHandle owner(node);
-  RegisterCallbackEvent(
+  auto self = std::make_shared<unsigned>(0);
+  *self = listen(
       node,
-      [this, alive, owner, done, onStatus](int status) {
+      [this, alive, done, onStatus, self](int status) {
         if (alive.expired()) return;
         if (onStatus) onStatus();
-        if (auto* n = static_cast<engine::Node*>(owner.get())) RemoveCallbackEvent(n);
+        stopListening(*self);
         done(status == kConnected ? ERR_OK : ERR_UNKNOWN);
       },
       -1);
   if (!ReConnect()) {
     // Refused at once: no status will come, so answer now (on a later engine turn).
-    RemoveCallbackEvent(node);
+    stopListening(*self);
     engine::Stage::get().post(node, [done] { done(ERR_UNKNOWN); });
   }
 }

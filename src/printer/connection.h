@@ -37,6 +37,10 @@ class Connection {
   void RegisterCallbackEvent(engine::Node* node, Listener listener, float timeout);
   // Removes the node's first listener.
   void RemoveCallbackEvent(engine::Node* node);
+  // For a listener that removes itself, whatever else its node listens with: registers as
+  // RegisterCallbackEvent does and returns the listener's number, which `stopListening` takes.
+  unsigned listen(engine::Node* node, Listener listener, float timeout);
+  void stopListening(unsigned id);
 
   // `done(0)` when the remembered printer is found, -20000 after three scans without it.
   void CommandSearchWithCallback(engine::Node* node, const std::function<void(int)>& done);
@@ -56,6 +60,7 @@ class Connection {
 
  private:
   struct Record {
+    unsigned id;
     engine::WeakHandle node;
     Listener listener;
     engine::Weak<engine::Action> timer;
@@ -73,6 +78,7 @@ class Connection {
   // retry from before knows that it is stale.
   unsigned attempt_ = 0;
   int replacedCloses_ = 0;  // closes still to come of links that a new one replaced
+  unsigned lastListener_ = 0;
 };
 
 }  // namespace printer

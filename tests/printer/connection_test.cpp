@@ -165,6 +165,34 @@ TEST(Connection, SearchAndReconnectFollowers) {
   EXPECT_EQ(rig.result([&](auto d) { c.CommandSearchWithCallback(n, d); }, 10), ERR_UNKNOWN);
 }
 
+// A screen that listens to the link itself and follows a search or a reconnect on its own node:
+// each follower answers once and takes itself away, and the screen's listener stays.
+TEST(Connection, FollowersOnANodeWithItsOwnListenerAnswerOnceAndLeaveIt) {
+  Rig rig;
+  ASSERT_TRUE(rig.connect());
+  auto& c = *rig.ctl;
+  engine::Node* n = rig.screen.get();
+  std::vector<int> own;
+  c.RegisterCallbackEvent(
+      n, [&](int s) { own.push_back(s); }, -1);
+  std::vector<int> search, reconnect;
+  c.CommandSearchWithCallback(n, [&](int r) { search.push_back(r); });
+  ASSERT_TRUE(rig.h.runUntil([&] { return !search.empty(); }, 10));
+  rig.printer().dropLink();
+  rig.h.advance(1);
+  c.CommandReConnectWithCallback(n, [&](int r) { reconnect.push_back(r); });
+  ASSERT_TRUE(rig.h.runUntil([&] { return !reconnect.empty(); }, 10));
+  // More link news: a search, and the link dropping.
+  c.search();
+  rig.h.advance(3);
+  rig.printer().dropLink();
+  rig.h.advance(2);
+  EXPECT_EQ(search, std::vector<int>{ERR_OK});
+  EXPECT_EQ(reconnect, std::vector<int>{ERR_OK});
+  EXPECT_NE(std::find(own.begin(), own.end(), kDisconnected), own.end())
+      << "the screen's own listener still hears the link";
+}
+
 TEST(Connection, AReconnectToAPrinterThatNeverSpeaksEndsInAFailure) {
   Rig rig;
   ASSERT_TRUE(rig.connect());

@@ -90,6 +90,24 @@ TEST(Power, OffOnAndBackWithTheBannerLanguage) {
   EXPECT_TRUE(rig.popups.empty()) << "the blank panel of a printer starting is no error";
 }
 
+// The power-off and its reconnect follow the link on the screen's node; they take themselves
+// away, and a listener the screen has of its own stays.
+TEST(Power, OffAndReconnectLeaveTheScreensOwnListener) {
+  Rig rig;
+  ASSERT_TRUE(rig.initialize());
+  C& c = *rig.ctl;
+  engine::Node* n = rig.screen.get();
+  std::vector<int> own;
+  c.RegisterCallbackEvent(
+      n, [&](int s) { own.push_back(s); }, -1);
+  ASSERT_EQ(rig.result([&](auto d) { c.CommandFunctionPowerOff(n, d); }, 130), 0);
+  ASSERT_EQ(rig.result([&](auto d) { c.CommandFunctionPowerOffStep1(n, d); }, 130), 0);
+  own.clear();
+  rig.printer().dropLink();
+  rig.h.advance(2);
+  EXPECT_FALSE(own.empty()) << "the screen's own listener still hears the link";
+}
+
 // A power-off's hold ends by itself: the release leaves when the hold's time is up, whether or
 // not the printer has dropped the link by then, so nothing is left pressed for the next link.
 TEST(Power, APowerOffLetsGoOfPowerWhenItsHoldIsUp) {

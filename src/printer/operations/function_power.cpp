@@ -99,14 +99,15 @@ void PrinterCtrlPlugin::CommandFunctionPowerOn(Node* node, Done done) {
 
 void PrinterCtrlPlugin::CommandFunctionPowerOff(Node* node, Done done) {
   auto answered = std::make_shared<bool>(false);
-  engine::WeakHandle owner(node);
   interrupts_.clearSuppressed();
-  RegisterCallbackEvent(
+  // The follower removes itself, not whatever else the node listens with.
+  auto self = std::make_shared<unsigned>(0);
+  *self = connection_.listen(
       node,
-      [this, owner, done = std::move(done), answered](int status) {
+      [this, self, done = std::move(done), answered](int status) {
         if (*answered) return;
         *answered = true;
-        if (auto* n = static_cast<engine::Node*>(owner.get())) RemoveCallbackEvent(n);
+        connection_.stopListening(*self);
         done(status == kDisconnected || status == kConnectFailed ? ERR_OK : ERR_UNKNOWN);
       },
       kLinkWait);
@@ -127,14 +128,14 @@ void PrinterCtrlPlugin::CommandFunctionPowerOffStep1(Node* node, Done done) {
   std::string printer = connection_.deviceName;
   Connect(printer);
   auto answered = std::make_shared<bool>(false);
-  engine::WeakHandle owner(node);
-  RegisterCallbackEvent(
+  auto self = std::make_shared<unsigned>(0);
+  *self = connection_.listen(
       node,
-      [this, owner, done = std::move(done), answered](int status) {
+      [this, self, done = std::move(done), answered](int status) {
         if (*answered) return;
         *answered = true;
         errorCode_.powerOffFlag = false;
-        if (auto* n = static_cast<engine::Node*>(owner.get())) RemoveCallbackEvent(n);
+        connection_.stopListening(*self);
         done(status == kConnected ? ERR_OK : ERR_UNKNOWN);
       },
       kLinkWait);
