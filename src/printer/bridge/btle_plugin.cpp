@@ -26,7 +26,11 @@ BTLEPlugin::BTLEPlugin()
           std::vector<std::string>(std::begin(kCharacteristicIds), std::end(kCharacteristicIds)))) {
 }
 
-BTLEPlugin::~BTLEPlugin() = default;
+BTLEPlugin::~BTLEPlugin() {
+  // The natives stop calling this link before any of its members go; clearing waits for a
+  // call-back that is running on the Java thread. The bridge would clear it only after them.
+  btle_plugin::mDelegate.clear(this);
+}
 
 void BTLEPlugin::SetDelegate(BTLEPluginDelegate* delegate) {
   std::lock_guard lock(delegateMutex_);

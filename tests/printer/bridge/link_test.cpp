@@ -100,5 +100,24 @@ TEST_F(LinkFixture, RemovingTheListenerWaitsForACallBackOnTheJavaThread) {
   java.join();
 }
 
+// Java may call back while the link is being destroyed. The natives stop reaching the link before
+// any of its members go. The pending disconnect's done function goes with the link, and a call
+// made as it goes stands for such a late call-back.
+TEST_F(LinkFixture, NoCallBackReachesALinkWhoseMembersAreGoing) {
+  h.java().reportDelay = 1;  // no report of the disconnect before the link goes
+  peripheral(u"ZQ-810/ZA12345");
+  struct CallsBackWhenGone {
+    std::function<void()> call;
+    ~CallsBackWhenGone() { call(); }
+  };
+  auto late = std::make_shared<CallsBackWhenGone>();
+  late->call = [this, key = handle()] { status(key, 10); };  // "ready", from Java
+  link->Disconnect("ZQ-810/ZA12345", [late] {});
+  late.reset();
+  h.advance(0);
+  link = nullptr;
+  EXPECT_EQ(listener.statuses, std::vector<int>{}) << "a call-back reached the going link";
+}
+
 }  // namespace
 }  // namespace bridge_test
