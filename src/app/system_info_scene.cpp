@@ -1,5 +1,6 @@
 #include "app/system_info_scene.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -78,7 +79,9 @@ SystemInfoScene* SystemInfoScene::create(const std::string& key) {
 bool SystemInfoScene::tablet() const { return PrinterRemoteApp::get()->IsTabletUI(); }
 
 bool SystemInfoScene::isValue(const char* text) {
-  return text && static_cast<int>(std::atof(text)) >= printer::kLowestSuccess;
+  // The leading number cut to a whole one, compared as it stands: a long run of digits (a serial
+  // number) is beyond any int, and turning it into one is undefined.
+  return text && std::trunc(std::atof(text)) >= printer::kLowestSuccess;
 }
 
 bool SystemInfoScene::init() {

@@ -56,10 +56,23 @@ INSTANTIATE_TEST_SUITE_P(Layouts, SystemInfo, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Tablet" : "Phone"; });
 
 TEST(SystemInfoValues, ErrorTextsAreNotShown) {
-  EXPECT_FALSE(SystemInfoScene::isValue("-20000"));
   EXPECT_FALSE(SystemInfoScene::isValue(nullptr));
-  EXPECT_TRUE(SystemInfoScene::isValue("ZQ-810"));
-  EXPECT_TRUE(SystemInfoScene::isValue("192.168.0.1"));
+  // An error code as text is the only thing kept back; a value of digits alone, longer than any
+  // int holds (a serial number, a MAC address without colons), is a value.
+  const std::pair<const char*, bool> kTexts[] = {
+      {"-20000", false},
+      {"-19935", false},
+      {"-19934.9", true},
+      {"-19934", true},
+      {"ZQ-810", true},
+      {"192.168.0.1", true},
+      {"", true},
+      {"12345678901", true},
+      {"001122334455", true},
+      {"99999999999999999999", true},
+      {"-99999999999", false},
+  };
+  for (auto [text, shown] : kTexts) EXPECT_EQ(SystemInfoScene::isValue(text), shown) << text;
 }
 
 }  // namespace
