@@ -85,41 +85,51 @@ std::string isolateNumbers(const std::string& utf8) {
   return out;
 }
 
-// One layout at `ppp` pixels per point, with hinting off so that sizes scale linearly.
+// The font options of every layout and drawing: no hinting, so that outlines and advances scale
+// linearly with the density.
+const cairo_font_options_t* fontOptions() {
+  static cairo_font_options_t* options = [] {
+    cairo_font_options_t* o = cairo_font_options_create();
+    cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_antialias(o, CAIRO_ANTIALIAS_GRAY);
+    return o;
+  }();
+  return options;
+}
+
+// One layout in design points. Glyph positions are not rounded to whole units: rounded, each
+// density would give other widths and other line breaks than the measure.
 struct Layout {
   cairo_surface_t* surface;
   cairo_t* cr;
   PangoLayout* layout;
 
-  Layout(const std::string& text, const engine::TextStyle& style, float ppp,
-         const std::string& language) {
+  Layout(const std::string& text, const engine::TextStyle& style, const std::string& language) {
     surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
     cr = cairo_create(surface);
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-    cairo_set_font_options(cr, options);
-    cairo_font_options_destroy(options);
+    cairo_set_font_options(cr, fontOptions());
     layout = pango_cairo_create_layout(cr);
+    PangoContext* context = pango_layout_get_context(layout);
+    pango_context_set_round_glyph_positions(context, FALSE);
     // The language picks the glyph forms (Japanese kanji, not Chinese) and line breaking rules.
     if (!language.empty())
-      pango_context_set_language(pango_layout_get_context(layout),
-                                 pango_language_from_string(language.c_str()));
+      pango_context_set_language(context, pango_language_from_string(language.c_str()));
+    pango_layout_context_changed(layout);
     PangoFontDescription* desc = pango_font_description_from_string(familyFor(style.font).c_str());
-    pango_font_description_set_absolute_size(desc, style.size * ppp * PANGO_SCALE);
+    pango_font_description_set_absolute_size(desc, style.size * PANGO_SCALE);
     pango_font_description_set_weight(desc, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_layout_set_font_description(layout, desc);
     pango_font_description_free(desc);
     if (style.wrapWidth > 0) {
-      pango_layout_set_width(layout, static_cast<int>(style.wrapWidth * ppp * PANGO_SCALE));
+      pango_layout_set_width(layout, static_cast<int>(style.wrapWidth * PANGO_SCALE));
       pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
     }
     static const PangoAlignment kAlign[] = {PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER,
                                             PANGO_ALIGN_RIGHT};
     pango_layout_set_alignment(layout, kAlign[static_cast<int>(style.align)]);
     if (style.lineSpacing != 0)
-      pango_layout_set_spacing(layout, static_cast<int>(style.lineSpacing * ppp * PANGO_SCALE));
+      pango_layout_set_spacing(layout, static_cast<int>(style.lineSpacing * PANGO_SCALE));
     std::string valid = isolateNumbers(validUtf8(text));
     pango_layout_set_text(layout, valid.data(), static_cast<int>(valid.size()));
   }
@@ -136,25 +146,29 @@ struct Layout {
     pango_layout_get_extents(layout, &ink, &rect);
     return rect;
   }
+  // The measured size in points, whole points up.
+  engine::Size size() const {
+    PangoRectangle r = logical();
+    return {std::ceil(r.width / float(PANGO_SCALE)), std::ceil(r.height / float(PANGO_SCALE))};
+  }
 };
 
 }  // namespace
 
 engine::Size DesktopDevice::measureText(const std::string& utf8, const engine::TextStyle& style) {
   if (utf8.empty()) return {0, 0};
-  Layout l(utf8, style, 1.f, settings_.language);
-  PangoRectangle r = l.logical();
-  return {std::ceil(r.width / float(PANGO_SCALE)), std::ceil(r.height / float(PANGO_SCALE))};
+  return Layout(utf8, style, settings_.language).size();
 }
 
 engine::Bitmap DesktopDevice::renderText(const std::string& utf8, const engine::TextStyle& style,
                                          float pixelsPerPoint) {
   engine::Bitmap out;
   if (utf8.empty() || pixelsPerPoint <= 0) return out;
-  Layout l(utf8, style, pixelsPerPoint, settings_.language);
+  // The measured layout itself, drawn scaled: its line breaks and its size are the measure's at
+  // every density.
+  Layout l(utf8, style, settings_.language);
   PangoRectangle r = l.logical();
-  // The bitmap covers the measured size at this density, so the label's box and its picture agree.
-  engine::Size points = measureText(utf8, style);
+  engine::Size points = l.size();
   int w = std::max(1, static_cast<int>(std::ceil(points.width * pixelsPerPoint)));
   int h = std::max(1, static_cast<int>(std::ceil(points.height * pixelsPerPoint)));
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
@@ -163,17 +177,8 @@ engine::Bitmap DesktopDevice::renderText(const std::string& utf8, const engine::
     return out;
   }
   cairo_t* cr = cairo_create(surface);
-  cairo_set_font_options(cr, [&] {
-    static cairo_font_options_t* options = [] {
-      auto* o = cairo_font_options_create();
-      cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_NONE);
-      cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_OFF);
-      cairo_font_options_set_antialias(o, CAIRO_ANTIALIAS_GRAY);
-      return o;
-    }();
-    return options;
-  }());
-  pango_cairo_update_layout(cr, l.layout);
+  cairo_set_font_options(cr, fontOptions());
+  cairo_scale(cr, pixelsPerPoint, pixelsPerPoint);
   cairo_move_to(cr, -r.x / double(PANGO_SCALE), -r.y / double(PANGO_SCALE));
   cairo_set_source_rgba(cr, 1, 1, 1, 1);
   pango_cairo_show_layout(cr, l.layout);

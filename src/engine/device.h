@@ -53,7 +53,15 @@ class Device {
   virtual ~Device() = default;
 
   // --- text: shaped, with line breaking, font fallback and bidirectional runs ---
-  // Size of the laid-out text in design points.
+  // Labels are laid out from the measure and drawn from the bitmap, at whatever density the
+  // window has, so every host keeps these two in step at any `pixelsPerPoint`:
+  //  - the bitmap is the measured size at that density, ceil(size * pixelsPerPoint) pixels each
+  //    way, so the text fits the box its label was given;
+  //  - it holds the measured layout, scaled: the same line breaks, each line as long as measured;
+  //  - the text is whole: no glyph is cut at the bitmap's edge.
+  // A layout made afresh at each density breaks this wherever glyph positions or advances are
+  // rounded to whole pixels: its widths then do not scale, and a line is cut or wraps elsewhere.
+  // Size of the laid-out text in design points, whole points up.
   virtual Size measureText(const std::string& utf8, const TextStyle& style) = 0;
   // White coverage in the alpha channel (premultiplied white), at `pixelsPerPoint` pixels per
   // design point. Invalid UTF-8 shows as replacement characters.

@@ -3,13 +3,15 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include "support/drawn_text.h"
+
 using namespace engine;
 
 namespace {
 
-host::DesktopDevice makeDevice() {
+host::DesktopDevice makeDevice(const std::string& language = "en") {
   host::DeviceSettings settings;
-  settings.language = "en";
+  settings.language = language;
   return host::DesktopDevice(settings);
 }
 
@@ -59,6 +61,46 @@ TEST(DesktopDeviceText, WrapsJapaneseWithoutSpacesAndScalesLinearly) {
   // Hinting is off: the same text at twice the density is twice as wide, to a pixel or two.
   Bitmap at1 = device.renderText("Save", {}, 1.f), at3 = device.renderText("Save", {}, 3.f);
   EXPECT_NEAR(at3.width, 3 * at1.width, 3);
+}
+
+// The densities of the windows the app is shown in: a 540, 720, 810, 1080, 1440, 1620 and 2160
+// pixel wide phone.
+constexpr float kDensities[] = {0.5f, 0.667f, 0.75f, 1.f, 1.333f, 1.5f, 2.f};
+
+TEST(DesktopDeviceText, DrawsTheMeasuredLayoutWholeAtEveryDensity) {
+  struct Case {
+    const char* language;
+    std::string text;
+    float wrapWidth;  // 0: one line
+  } cases[] = {
+      {"en", "Cleaning functions", 0},
+      {"en",
+       "Replace the wiper that wipes the print heads. Have a new wiper and gloves ready, then tap "
+       "Start. The printer guides you step by step.",
+       940},
+      {"ja", "メンテナンス", 0},
+      {"ja",
+       "プリントヘッドをふき取るワイパーを交換します。新しいワイパーと手袋を用意して、「開始」を"
+       "タップしてください。",
+       940},
+      {"ar", "الصيانة", 0},
+      {"ar", "استبدل الماسحة التي تمسح رؤوس الطباعة. جهّز ماسحة جديدة وقفازات، ثم انقر على «ابدأ».",
+       940},
+  };
+  for (const Case& c : cases) {
+    auto device = makeDevice(c.language);
+    for (bool bold : {false, true}) {
+      TextStyle style;
+      style.size = 60;
+      style.bold = bold;
+      style.wrapWidth = c.wrapWidth;
+      for (float density : kDensities)
+        for (const std::string& fault : harness::drawnTextFaults(device, c.text, style, density))
+          ADD_FAILURE() << c.language << (bold ? " bold" : "")
+                        << (c.wrapWidth > 0 ? " wrapped" : " one line") << " at "
+                        << std::to_string(density).substr(0, 5) << ": " << fault;
+    }
+  }
 }
 
 TEST(DesktopDevicePictures, DecodesPngToPremultipliedRgbaAndRejectsJunk) {
