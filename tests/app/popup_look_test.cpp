@@ -1,8 +1,10 @@
-// Every kind of popup the app puts up, in every language and both layouts: each error code's
-// popup as the shell shows it, and the confirmations, notices and name fields of the screens with
-// the buttons they are shown with. Each must fit: its box within the window, each caption within
-// its button. Where offscreen GL is at hand each is drawn into snapshots/ for looking at, in the
-// languages that pictures are drawn in (English unless PICTURE_LANGUAGES names others).
+// Every kind of popup the app puts up, in every language and both layouts, the phone also in a
+// window of 720 x 1280 pixels: each error code's popup as the shell shows it, and the
+// confirmations, notices and name fields of the screens with the buttons they are shown with.
+// Each must fit: its box within the window, each caption within its button, and each text drawn
+// at the window's density whole and as measured. Where offscreen GL is at hand each is drawn into
+// snapshots/ for looking at, in the languages that pictures are drawn in (English unless
+// PICTURE_LANGUAGES names others).
 #include <algorithm>
 #include <cctype>
 #include <memory>
@@ -16,6 +18,7 @@
 #include "engine/text_field.h"
 #include "printer/error_code.h"
 #include "services/localized_string.h"
+#include "support/drawn_text.h"
 #include "support/pictures/snapshot.h"
 
 namespace apptest {
@@ -140,9 +143,10 @@ std::vector<Shown> screenPopups() {
   return out;
 }
 
-// What of a popup leaves its place, one line each: the box taller than the window, or a caption
-// (any label but the wrapped message and a field's text) wider than its button.
-std::vector<std::string> misfits(PopupPlugin& popup, engine::Size window) {
+// What of a popup leaves its place, one line each: the box taller than the window, a caption (any
+// label but the wrapped message and a field's text) wider than its button, or a text that is not
+// drawn whole, as measured, at `pixelsPerPoint`.
+std::vector<std::string> misfits(PopupPlugin& popup, engine::Size window, float pixelsPerPoint) {
   std::vector<std::string> out;
   engine::Node* dialog = popup.getChildByTag(PopupPlugin::kDialogTag);
   if (!dialog) return {"no dialog box"};
@@ -163,12 +167,19 @@ std::vector<std::string> misfits(PopupPlugin& popup, engine::Size window) {
                     std::to_string(static_cast<int>(label->size().width)) + " wide for " +
                     std::to_string(static_cast<int>(room)));
   }
+  for (std::string& m : harness::drawnLabelFaults(*dialog, pixelsPerPoint))
+    out.push_back(std::move(m));
   return out;
 }
 
 struct Look {
   bool tablet;
   std::string language;
+  engine::Size window{};  // empty: one pixel a point
+  std::string name() const {
+    return std::string(tablet ? "_tablet" : "_phone") +
+           (window.width > 0 ? std::to_string(static_cast<int>(window.width)) : "");
+  }
 };
 
 class PopupLook : public ::testing::TestWithParam<Look> {
@@ -183,7 +194,7 @@ class PopupLook : public ::testing::TestWithParam<Look> {
   void look(App& a, const std::string& name) {
     PopupPlugin* popup = a.find<PopupPlugin>();
     if (!popup) return;  // this code shows the indicator instead
-    for (const std::string& m : misfits(*popup, a.h.stage().designSize()))
+    for (const std::string& m : misfits(*popup, a.h.stage().designSize(), a.h.pixelsPerPoint()))
       ADD_FAILURE() << name << " (" << GetParam().language << "): " << m;
     if (draws_) draw(a, name);
     while (PopupPlugin* p = a.find<PopupPlugin>()) p->removeFromParent();
@@ -198,7 +209,7 @@ class PopupLook : public ::testing::TestWithParam<Look> {
     a.h.advance(1.0 / 60);
     a.h.stage().setRenderer(nullptr);
     const Look& l = GetParam();
-    picture_->save("popup_" + name + "_" + l.language + (l.tablet ? "_tablet" : "_phone"));
+    picture_->save("popup_" + name + "_" + l.language + l.name());
   }
   bool draws_ = false;
   std::unique_ptr<pictures::Snapshot> picture_;
@@ -207,6 +218,7 @@ class PopupLook : public ::testing::TestWithParam<Look> {
 TEST_P(PopupLook, EveryPopupFitsTheWindowAndEachCaptionItsButton) {
   harness::Options o = options(GetParam().tablet);
   o.language = GetParam().language;
+  o.window = GetParam().window;
   App a(std::move(o));
   ASSERT_TRUE(a.connect());
   BaseLayer* screen = a.screen();
@@ -245,13 +257,17 @@ TEST_P(PopupLook, EveryPopupFitsTheWindowAndEachCaptionItsButton) {
 
 std::vector<Look> looks() {
   std::vector<Look> out;
-  for (const char* language : {"en", "ja", "de", "fr", "it", "es", "pt", "ar"})
+  for (const char* language : {"en", "ja", "de", "fr", "it", "es", "pt", "ar"}) {
     for (bool tablet : {false, true}) out.push_back({tablet, language});
+    out.push_back({false, language, {720, 1280}});  // the commonest phone, 2/3 pixel a point
+  }
   return out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PopupLook, ::testing::ValuesIn(looks()), [](const auto& info) {
-  return info.param.language + (info.param.tablet ? "Tablet" : "Phone");
+  const Look& l = info.param;
+  return l.language + (l.tablet ? "Tablet" : "Phone") +
+         (l.window.width > 0 ? std::to_string(static_cast<int>(l.window.width)) : "");
 });
 
 }  // namespace

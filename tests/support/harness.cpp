@@ -44,7 +44,9 @@ Harness::Harness(Options options) : options_(std::move(options)), device_(option
   }
   stage_ = std::make_unique<engine::Stage>();
   auto view = std::make_unique<engine::View>();
-  view->setFrameSize(options_.tablet ? kTabletWindow : kPhoneWindow);
+  engine::Size window = options_.tablet ? kTabletWindow : kPhoneWindow;
+  if (options_.window.width > 0 && options_.window.height > 0) window = options_.window;
+  view->setFrameSize(window);
   stage_->setView(std::move(view));
 }
 

@@ -39,6 +39,8 @@ namespace harness {
 
 struct Options {
   bool tablet = false;  // what PlatformPlugin.isTablet answers, and the window's shape
+  // The window in pixels; empty: a 1080 x 1920 phone or a 2560 x 1600 tablet, one pixel a point.
+  engine::Size window{};
   std::string language = "en";
   // In scan order. Each printer's own `linkDelay` delays the messages of its link.
   std::vector<sim::Config> printers{sim::Config{}};
@@ -82,6 +84,8 @@ class Harness {
 
   // --- the world ---
   engine::Stage& stage() { return *stage_; }
+  // Pixels a design point in the window.
+  float pixelsPerPoint() const { return stage_->view()->viewport().pixelsPerPoint(); }
   HarnessDevice& device() { return device_; }
   fakejni::Jvm& jvm() { return jvm_; }
   JavaPart& java() { return *java_; }

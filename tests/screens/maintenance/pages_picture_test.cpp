@@ -1,12 +1,15 @@
-// Every page of every cleaning and maintenance screen, on a phone and on a tablet: no raw text key
-// and no missing picture shows on it, and where offscreen GL is at hand it is drawn into
-// snapshots/ (top and, for a page taller than its view, bottom) for looking at, in each language
-// that pictures are drawn in (English unless PICTURE_LANGUAGES names others). Every button's
-// caption picture fits its button, in each language asked for.
+// Every page of every cleaning and maintenance screen, on a phone (also in a window of 720 x 1280
+// pixels) and on a tablet: no raw text key and no missing picture shows on it, each text on it
+// (its first help opened too) is drawn at the window's density whole and as measured, and where
+// offscreen GL is at hand it is drawn into snapshots/ (top and, for a page taller than its view,
+// bottom) for looking at, in each language that pictures are drawn in (English unless
+// PICTURE_LANGUAGES names others). Every button's caption picture fits its button, in each language
+// asked for.
 #include "engine/nine_slice.h"
 #include "maintenance_fixture.h"
 #include "screens/maintenance/one_page_screens.h"
 #include "services/localized_string.h"
+#include "support/drawn_text.h"
 #include "support/pictures/snapshot.h"
 
 namespace mnt {
@@ -58,6 +61,7 @@ std::vector<std::string> wideCaptions(engine::Node& page) {
 struct Look {
   bool tablet;
   std::string language;
+  engine::Size window{};  // empty: one pixel a point
 };
 
 class Pages : public ::testing::TestWithParam<Look> {
@@ -73,6 +77,7 @@ class Pages : public ::testing::TestWithParam<Look> {
     if (page)
       for (const std::string& m : wideCaptions(*page))
         ADD_FAILURE() << name << " (" << GetParam().language << "): " << m;
+    checkTexts(r, page, name);
     // The first help box opened, for its text.
     for (int i = 0; page && page->store(i); ++i) {
       if (page->store(i)->type != PageLayer::kCollapsible1) continue;
@@ -89,6 +94,7 @@ class Pages : public ::testing::TestWithParam<Look> {
       }
       r.h.tap(Rig::centre(toggle));
       r.h.advance(1);
+      checkTexts(r, page, name + "_help");
       draw(r, name + "_help");
       break;
     }
@@ -98,6 +104,11 @@ class Pages : public ::testing::TestWithParam<Look> {
       r.h.advance(0.5);
       draw(r, name + "_end");
     }
+  }
+  void checkTexts(Rig& r, PageLayer* page, const std::string& name) {
+    if (!page) return;
+    for (const std::string& m : harness::drawnLabelFaults(*page, r.h.pixelsPerPoint()))
+      ADD_FAILURE() << name << " (" << GetParam().language << "): " << m;
   }
   PageLayer* shownPage(Rig& r) {
     if (auto* procedure = r.find<ProcedureLayer>()) return r.page(*procedure);
@@ -115,7 +126,10 @@ class Pages : public ::testing::TestWithParam<Look> {
     r.h.stage().setRenderer(nullptr);
     const Look& look = GetParam();
     std::string language = look.language == "en" ? "" : "_" + look.language;
-    picture_->save("maintenance_" + name + language + (look.tablet ? "_tablet" : "_phone"));
+    std::string window =
+        look.window.width > 0 ? std::to_string(static_cast<int>(look.window.width)) : "";
+    picture_->save("maintenance_" + name + language + (look.tablet ? "_tablet" : "_phone") +
+                   window);
   }
   std::unique_ptr<pictures::Snapshot> picture_;
 };
@@ -125,6 +139,7 @@ TEST_P(Pages, EveryPageShowsItsTextsAndPictures) {
   services::reloadLocalizedStrings();
   harness::Options o = options(GetParam().tablet);
   o.language = GetParam().language;
+  o.window = GetParam().window;
   Rig r(std::move(o));
   ASSERT_TRUE(r.connect());
   for (const Screen& s : kScreens) {
@@ -156,14 +171,18 @@ TEST_P(Pages, EveryPageShowsItsTextsAndPictures) {
 
 std::vector<Look> looks() {
   std::vector<Look> out;
-  for (const std::string& language : pictures::pictureLanguages())
+  for (const std::string& language : pictures::pictureLanguages()) {
     for (bool tablet : {false, true}) out.push_back({tablet, language});
+    out.push_back({false, language, {720, 1280}});  // the commonest phone, 2/3 pixel a point
+  }
   return out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, Pages, ::testing::ValuesIn(looks()), [](const auto& info) {
   const Look& l = info.param;
-  return std::string(l.tablet ? "Tablet" : "Phone") + (l.language == "en" ? "" : "_" + l.language);
+  return std::string(l.tablet ? "Tablet" : "Phone") +
+         (l.window.width > 0 ? std::to_string(static_cast<int>(l.window.width)) : "") +
+         (l.language == "en" ? "" : "_" + l.language);
 });
 
 }  // namespace
