@@ -25,6 +25,7 @@
 #include "printer/interrupts.h"
 #include "printer/key_path.h"
 #include "printer/key_sender.h"
+#include "printer/operations/setting_rows.h"
 #include "printer/panel_link.h"
 #include "printer/waiters.h"
 
@@ -153,25 +154,12 @@ class PrinterCtrlPlugin : public engine::Node {
   void CommandSettingGetConfiguration(Node* node, DoneVector done);
 
   // --- settings ---
-#define POCKETDECK_SETTING(name)                       \
+  // One Get and one Set for every row of setting_rows.h, for example
+  // CommandSettingGetTestPrintPos(node, done) and CommandSettingSetTestPrintPos(node, done, value).
+#define POCKETDECK_SETTING(name, ...)                  \
   void CommandSettingGet##name(Node* node, Done done); \
   void CommandSettingSet##name(Node* node, Done done, int value);
-  POCKETDECK_SETTING(TestPrintPos)
-  POCKETDECK_SETTING(FullWidth)
-  POCKETDECK_SETTING(PreHeating)
-  POCKETDECK_SETTING(ScanInterval)
-  POCKETDECK_SETTING(EdgeDetection)
-  POCKETDECK_SETTING(VacuumPower)
-  POCKETDECK_SETTING(MediaRelease)
-  POCKETDECK_SETTING(AutoMiddlePinch)
-  POCKETDECK_SETTING(EmptyMode)
-  POCKETDECK_SETTING(SleepInterval)
-  POCKETDECK_SETTING(SheetRemainSetLength)
-  POCKETDECK_SETTING(SheetRemainAutoDisplay)
-  POCKETDECK_SETTING(CuttingPrefeed)
-  POCKETDECK_SETTING(CuttingPrior)
-  POCKETDECK_SETTING(CuttingAutoEnvMatch)
-  POCKETDECK_SETTING(PrintLight)
+  POCKETDECK_SYSTEM_SETTINGS(POCKETDECK_SETTING)
 #undef POCKETDECK_SETTING
   void CommandSettingGetPeriodicCleaning(Node* node, DoneVector done);
   void CommandSettingSetPeriodicCleaning(Node* node, Done done, std::vector<int> value);
@@ -227,22 +215,11 @@ class PrinterCtrlPlugin : public engine::Node {
   void CommandOtherSystemInfoNetMACAddress(Node* node, DoneText done);
 
   // --- media settings ---
-#define POCKETDECK_MEDIA(name)                            \
+  // For example CommandMediaSetupGetDryingTime and CommandMediaSetupSetDryingTime.
+#define POCKETDECK_MEDIA(name, ...)                       \
   void CommandMediaSetupGet##name(Node* node, Done done); \
   void CommandMediaSetupSet##name(Node* node, Done done, int value);
-  POCKETDECK_MEDIA(PrintHeater)
-  POCKETDECK_MEDIA(Dryer)
-  POCKETDECK_MEDIA(CalibrationSetting)
-  POCKETDECK_MEDIA(AdjustBiDirSimpleSetting)
-  POCKETDECK_MEDIA(CutConfigForce)
-  POCKETDECK_MEDIA(CutConfigSpeed)
-  POCKETDECK_MEDIA(CutConfigOffset)
-  POCKETDECK_MEDIA(CutConfigUpSpeed)
-  POCKETDECK_MEDIA(FeedForDry)
-  POCKETDECK_MEDIA(DryingTime)
-  POCKETDECK_MEDIA(DryingTimePandC)
-  POCKETDECK_MEDIA(CuttinCalibrationFeed)
-  POCKETDECK_MEDIA(CuttinCalibrationScan)
+  POCKETDECK_MEDIA_SETTINGS(POCKETDECK_MEDIA)
 #undef POCKETDECK_MEDIA
   void CommandMediaSetupGetAdjustBiDirDetailSettingSet1(Node* node, DoneVector done);
   void CommandMediaSetupSetAdjustBiDirDetailSettingSet1(Node* node, Done done,

@@ -2,6 +2,7 @@
 // languages and unit systems, and the lines of the failures it must catch.
 #include "diagnostics/settings_bt_test_layer.h"
 #include "diagnostics_fixture.h"
+#include "printer/operations/setting_table.h"
 #include "screens/settings/settings_scene.h"
 #include "widgets/page_layer.h"
 
@@ -42,6 +43,14 @@ class SelfTest : public Diagnostics {
     return line;
   }
 };
+
+// The page's int row of that name (the first, where a row has one for each unit).
+diagnostics::TestBTConfig rowNamed(const SettingsBTTestLayer& s, const std::string& name) {
+  for (const diagnostics::TestBTConfig& row : s.intRows)
+    if (row.name == name) return row;
+  ADD_FAILURE() << "no row " << name;
+  return {};
+}
 
 sim::Config japaneseImperial() {
   sim::Config c;
@@ -89,6 +98,14 @@ TEST_P(EveryRun, EndsWithFinished) {
       EXPECT_EQ(p.value("MENU/SUB MENU/VACUUM POWER"), 110);
       EXPECT_EQ(p.value("FUNCTION/PRINT LIGHT"), 2);
       EXPECT_EQ(p.value("FUNCTION/HEATER CONFIG/PRINT"), p.config().fahrenheit ? 104 : 40);
+      // Every setting of this printer was run, each to its last value.
+      for (const printer::SettingRow& row : printer::settingRows()) {
+        bool imperial = row.unit == printer::kLengthUnit        ? p.config().inch
+                        : row.unit == printer::kTemperatureUnit ? p.config().fahrenheit
+                                                                : false;
+        if (!row.shownOn(t.ctl())) continue;
+        EXPECT_EQ(p.value(row.menu), row.valuesIn(imperial).back()) << row.name;
+      }
     } else if (r.handler == &SettingsBTTestLayer::onStartVector) {
       EXPECT_EQ(p.value("MENU/SUB MENU/PERIODIC CL."), 0);
       EXPECT_EQ(p.value("MENU/CUTTING MENU/PRINT-CUT ADJ./ADJUST/FEED"), 0);
@@ -124,8 +141,7 @@ TEST(SelfTestFailures, AValueStoredWrongStopsTheRunWithError2) {
   SettingsBTTestLayer* s = t.open();
   ASSERT_TRUE(s);
   // A printer that stores 31 when the cutting force 30 is written.
-  diagnostics::TestBTConfig force = s->intRows[6];
-  ASSERT_EQ(force.name, "CutConfigForce");
+  diagnostics::TestBTConfig force = rowNamed(*s, "CutConfigForce");
   auto set = force.setOperation;
   force.setOperation = [&t, set](engine::Node* n, PrinterCtrlPlugin::Done done, int v) {
     set(
@@ -146,8 +162,7 @@ TEST(SelfTestFailures, AWriteWithNoPanelAnswerStopsWithError1AndNoRead) {
   SettingsBTTestLayer* s = t.open();
   ASSERT_TRUE(s);
   bool read = false;
-  diagnostics::TestBTConfig row = s->intRows[22];
-  ASSERT_EQ(row.name, "SleepInterval");
+  diagnostics::TestBTConfig row = rowNamed(*s, "SleepInterval");
   row.getOperation = [&read](engine::Node*, PrinterCtrlPlugin::Done) { read = true; };
   s->intRows = {row};
   t.h.printer().setSilent(true);
@@ -159,7 +174,7 @@ TEST(SelfTestFailures, AStepCutShortByAnAnsweredErrorPopupIsAFailure) {
   SelfTest t(sim::Config{});
   SettingsBTTestLayer* s = t.open();
   ASSERT_TRUE(s);
-  s->intRows = {s->intRows[22]};
+  s->intRows = {rowNamed(*s, "SleepInterval")};
   s->onStart();
   t.h.advance(0.3);
   t.h.printer().raiseError(sim::ErrorScreen::PressEnter);

@@ -142,6 +142,12 @@ auto counted(std::function<void()> answer) {
               std::function <void()> a) { c.name(v % (steps) + 1, n, counted<int>(a)); } \
   }
 
+// A read and a write of every setting row (setting_rows.h), the written value from the input.
+#define OP_SYSTEM_SETTING(name, ...) \
+  OP_INT(CommandSettingGet##name), OP_SET(CommandSettingSet##name, 1),
+#define OP_MEDIA_SETTING(name, ...) \
+  OP_INT(CommandMediaSetupGet##name), OP_SET(CommandMediaSetupSet##name, 1),
+
 struct Operation {
   const char* name;
   Start start;
@@ -159,14 +165,6 @@ const Operation kOperations[] = {
     OP_INT(CommandGetInkOrder),
     OP_INT(CommandSeetRemain),
     OP_VEC(CommandSettingGetConfiguration),
-    OP_INT(CommandSettingGetTestPrintPos),
-    OP_SET(CommandSettingSetTestPrintPos, 1),
-    OP_INT(CommandSettingGetSleepInterval),
-    OP_SET(CommandSettingSetSleepInterval, 15),
-    OP_INT(CommandSettingGetVacuumPower),
-    OP_SET(CommandSettingSetVacuumPower, 1),
-    OP_INT(CommandSettingGetSheetRemainSetLength),
-    OP_SET(CommandSettingSetSheetRemainSetLength, 5),
     OP_VEC(CommandSettingGetPeriodicCleaning),
     {"CommandSettingSetPeriodicCleaning",
      [](Ctl& c, Node* n, uint8_t v, std::function<void()> a) {
@@ -196,10 +194,6 @@ const Operation kOperations[] = {
     OP_TEXT(CommandOtherSystemInfoModel),
     OP_TEXT(CommandOtherSystemInfoFirmWare),
     OP_TEXT(CommandOtherSystemInfoNetGetIPAddress),
-    OP_INT(CommandMediaSetupGetPrintHeater),
-    OP_SET(CommandMediaSetupSetPrintHeater, 1),
-    OP_INT(CommandMediaSetupGetCutConfigForce),
-    OP_SET(CommandMediaSetupSetCutConfigForce, 2),
     OP_VEC(CommandMediaSetupGetAdjustBiDirDetailSettingSet1),
     {"CommandMediaSetupSetAdjustBiDirDetailSettingSet1",
      [](Ctl& c, Node* n, uint8_t v, std::function<void()> a) {
@@ -212,7 +206,8 @@ const Operation kOperations[] = {
     OP_INT(CommandFunctionTestPrint),
     OP_INT(CommandFunctionSheetCut),
     OP_INT(CommandFunctionTestPrintState),
-    OP_INT(CommandPresetGetCurrent),
+    POCKETDECK_SYSTEM_SETTINGS(OP_SYSTEM_SETTING) POCKETDECK_MEDIA_SETTINGS(OP_MEDIA_SETTING)
+        OP_INT(CommandPresetGetCurrent),
     OP_SET(CommandPresetLoad, 1),
     OP_SET(CommandPresetSave, 1),
     OP_INT(CommandReConnectWithCallback),

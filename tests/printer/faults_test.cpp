@@ -1,6 +1,7 @@
 // Every operation answers exactly once, whatever happens midway: the printer falls silent, the
 // link drops, or an error appears and the user answers its popup.
 #include "printer/error_code.h"
+#include "printer/operations/setting_table.h"
 #include "rig.h"
 
 namespace printer_test {
@@ -37,7 +38,7 @@ struct Op {
 #name #n, [](Rig & r, Answer a) { r.ctl->name(n, r.screen.get(), a); } \
   }
 
-const std::vector<Op>& operations() {
+const std::vector<Op>& otherOperations() {
   static const std::vector<Op> ops = {
       {"CommandInitialize",
        [](Rig& r, Answer a) { r.ctl->CommandInitialize(r.screen.get(), a, false); }},
@@ -48,36 +49,6 @@ const std::vector<Op>& operations() {
       OP(CommandGetInkOrder),
       OP(CommandGetIsInitialize),
       OP_VECTOR(CommandSettingGetConfiguration),
-      OP(CommandSettingGetTestPrintPos),
-      OP_ARG(CommandSettingSetTestPrintPos, 0),
-      OP(CommandSettingGetFullWidth),
-      OP_ARG(CommandSettingSetFullWidth, 2),
-      OP(CommandSettingGetPreHeating),
-      OP_ARG(CommandSettingSetPreHeating, 0),
-      OP(CommandSettingGetScanInterval),
-      OP_ARG(CommandSettingSetScanInterval, 90),
-      OP(CommandSettingGetEdgeDetection),
-      OP_ARG(CommandSettingSetEdgeDetection, 0),
-      OP(CommandSettingGetVacuumPower),
-      OP_ARG(CommandSettingSetVacuumPower, 20),
-      OP(CommandSettingGetMediaRelease),
-      OP_ARG(CommandSettingSetMediaRelease, 1),
-      OP(CommandSettingGetEmptyMode),
-      OP_ARG(CommandSettingSetEmptyMode, 1),
-      OP(CommandSettingGetSleepInterval),
-      OP_ARG(CommandSettingSetSleepInterval, 120),
-      OP(CommandSettingGetSheetRemainSetLength),
-      OP_ARG(CommandSettingSetSheetRemainSetLength, 10),
-      OP(CommandSettingGetSheetRemainAutoDisplay),
-      OP_ARG(CommandSettingSetSheetRemainAutoDisplay, 0),
-      OP(CommandSettingGetCuttingPrefeed),
-      OP_ARG(CommandSettingSetCuttingPrefeed, 1),
-      OP(CommandSettingGetCuttingPrior),
-      OP_ARG(CommandSettingSetCuttingPrior, 1),
-      OP(CommandSettingGetCuttingAutoEnvMatch),
-      OP_ARG(CommandSettingSetCuttingAutoEnvMatch, 0),
-      OP(CommandSettingGetPrintLight),
-      OP_ARG(CommandSettingSetPrintLight, 0),
       OP_VECTOR(CommandSettingGetPeriodicCleaning),
       OP_ARG(CommandSettingSetPeriodicCleaning, {3, 200}),
       OP(CommandSettingBasePoint),
@@ -121,32 +92,6 @@ const std::vector<Op>& operations() {
       OP_TEXT(CommandOtherSystemInfoNetGetSubnetMask),
       OP_TEXT(CommandOtherSystemInfoNetGetGatewayAddr),
       OP_TEXT(CommandOtherSystemInfoNetMACAddress),
-      OP(CommandMediaSetupGetPrintHeater),
-      OP_ARG(CommandMediaSetupSetPrintHeater, 40),
-      OP(CommandMediaSetupGetDryer),
-      OP_ARG(CommandMediaSetupSetDryer, 0),
-      OP(CommandMediaSetupGetCalibrationSetting),
-      OP_ARG(CommandMediaSetupSetCalibrationSetting, 100),
-      OP(CommandMediaSetupGetAdjustBiDirSimpleSetting),
-      OP_ARG(CommandMediaSetupSetAdjustBiDirSimpleSetting, 15),
-      OP(CommandMediaSetupGetCutConfigForce),
-      OP_ARG(CommandMediaSetupSetCutConfigForce, 200),
-      OP(CommandMediaSetupGetCutConfigSpeed),
-      OP_ARG(CommandMediaSetupSetCutConfigSpeed, 5),
-      OP(CommandMediaSetupGetCutConfigOffset),
-      OP_ARG(CommandMediaSetupSetCutConfigOffset, 500),
-      OP(CommandMediaSetupGetCutConfigUpSpeed),
-      OP_ARG(CommandMediaSetupSetCutConfigUpSpeed, 5),
-      OP(CommandMediaSetupGetFeedForDry),
-      OP_ARG(CommandMediaSetupSetFeedForDry, 2),
-      OP(CommandMediaSetupGetDryingTime),
-      OP_ARG(CommandMediaSetupSetDryingTime, 30),
-      OP(CommandMediaSetupGetDryingTimePandC),
-      OP_ARG(CommandMediaSetupSetDryingTimePandC, 30),
-      OP(CommandMediaSetupGetCuttinCalibrationFeed),
-      OP_ARG(CommandMediaSetupSetCuttinCalibrationFeed, 50),
-      OP(CommandMediaSetupGetCuttinCalibrationScan),
-      OP_ARG(CommandMediaSetupSetCuttinCalibrationScan, -50),
       OP_VECTOR(CommandMediaSetupGetAdjustBiDirDetailSettingSet1),
       OP_ARG(CommandMediaSetupSetAdjustBiDirDetailSettingSet1, {10, 20, 30, 40}),
       OP_VECTOR(CommandMediaSetupGetAdjustBiDirDetailSettingSet2),
@@ -174,6 +119,24 @@ const std::vector<Op>& operations() {
       OP(CommandSearchWithCallback),
       OP(CommandReConnectWithCallback),
   };
+  return ops;
+}
+
+// The operations above, then a read and a write of every setting row.
+const std::vector<Op>& operations() {
+  static const std::vector<Op> ops = [] {
+    std::vector<Op> all = otherOperations();
+    for (const printer::SettingRow& row : printer::settingRows()) {
+      all.push_back({std::string(row.name) + " read", [get = row.get](Rig& r, Answer a) {
+                       (r.ctl.get()->*get)(r.screen.get(), a);
+                     }});
+      all.push_back({std::string(row.name) + " write",
+                     [set = row.set, v = row.values.front()](Rig& r, Answer a) {
+                       (r.ctl.get()->*set)(r.screen.get(), a, v);
+                     }});
+    }
+    return all;
+  }();
   return ops;
 }
 

@@ -1,5 +1,6 @@
-// Every setting written and read back on every kind of printer, with what the printer stored
-// checked after each write.
+// Every setting written and read back on every kind of printer that has it, with what the
+// printer stored under the row's menu place checked after each write.
+#include "printer/operations/setting_table.h"
 #include "printer_kinds.h"
 #include "rig.h"
 
@@ -7,241 +8,8 @@ namespace printer_test {
 namespace {
 
 using C = PrinterCtrlPlugin;
-using Get = void (C::*)(engine::Node*, C::Done);
-using Set = void (C::*)(engine::Node*, C::Done, int);
 using GetVector = void (C::*)(engine::Node*, C::DoneVector);
 using SetVector = void (C::*)(engine::Node*, C::Done, std::vector<int>);
-
-constexpr int kAny = -1;
-
-struct IntRow {
-  const char* name;
-  Get get;
-  Set set;
-  int lengthUnit, temperatureUnit;
-  std::vector<int> values;
-  const char* stored;  // the printer's name for the value
-};
-
-const std::vector<IntRow> kIntRows = {
-    {"PrintHeater",
-     &C::CommandMediaSetupGetPrintHeater,
-     &C::CommandMediaSetupSetPrintHeater,
-     kAny,
-     0,
-     {0, 45, 30, 40},
-     "FUNCTION/HEATER CONFIG/PRINT"},
-    {"PrintHeater",
-     &C::CommandMediaSetupGetPrintHeater,
-     &C::CommandMediaSetupSetPrintHeater,
-     kAny,
-     1,
-     {0, 86, 92, 112, 102, 86, 104},
-     "FUNCTION/HEATER CONFIG/PRINT"},
-    {"Dryer",
-     &C::CommandMediaSetupGetDryer,
-     &C::CommandMediaSetupSetDryer,
-     kAny,
-     0,
-     {0, 55, 30, 50},
-     "FUNCTION/HEATER CONFIG/DRYER"},
-    {"Dryer",
-     &C::CommandMediaSetupGetDryer,
-     &C::CommandMediaSetupSetDryer,
-     kAny,
-     1,
-     {0, 86, 92, 130, 102, 86, 112},
-     "FUNCTION/HEATER CONFIG/DRYER"},
-    {"CalibrationSetting",
-     &C::CommandMediaSetupGetCalibrationSetting,
-     &C::CommandMediaSetupSetCalibrationSetting,
-     kAny,
-     kAny,
-     {-500, -5, -35, 5, 35, 500, 0},
-     "MENU/CALIBRATION/SETTING"},
-    {"AdjustBiDirSimpleSetting",
-     &C::CommandMediaSetupGetAdjustBiDirSimpleSetting,
-     &C::CommandMediaSetupSetAdjustBiDirSimpleSetting,
-     kAny,
-     kAny,
-     {5, -5, 15, -15, -200, 200, 0},
-     "MENU/ADJUST BI-DIR./SIMPLE SETTING"},
-    {"CutConfigForce",
-     &C::CommandMediaSetupGetCutConfigForce,
-     &C::CommandMediaSetupSetCutConfigForce,
-     kAny,
-     kAny,
-     {30, 300, 50},
-     "FUNCTION/CUT CONFIG/FORCE"},
-    {"CutConfigSpeed",
-     &C::CommandMediaSetupGetCutConfigSpeed,
-     &C::CommandMediaSetupSetCutConfigSpeed,
-     kAny,
-     kAny,
-     {1, 30},
-     "FUNCTION/CUT CONFIG/SPEED"},
-    {"CutConfigOffset",
-     &C::CommandMediaSetupGetCutConfigOffset,
-     &C::CommandMediaSetupSetCutConfigOffset,
-     kAny,
-     kAny,
-     {0, 100, 175, 1500, 250},
-     "FUNCTION/CUT CONFIG/OFFSET"},
-    {"CutConfigUpSpeed",
-     &C::CommandMediaSetupGetCutConfigUpSpeed,
-     &C::CommandMediaSetupSetCutConfigUpSpeed,
-     kAny,
-     kAny,
-     {1, 30},
-     "FUNCTION/CUT CONFIG/UP-SPEED"},
-    {"FeedForDry",
-     &C::CommandMediaSetupGetFeedForDry,
-     &C::CommandMediaSetupSetFeedForDry,
-     kAny,
-     kAny,
-     {1, 0, 2},
-     "MENU/HEATER MENU/FEED FOR DRY"},
-    {"DryingTime",
-     &C::CommandMediaSetupGetDryingTime,
-     &C::CommandMediaSetupSetDryingTime,
-     kAny,
-     kAny,
-     {60, 0},
-     "MENU/HEATER MENU/DRYING TIME"},
-    {"DryingTimePandC",
-     &C::CommandMediaSetupGetDryingTimePandC,
-     &C::CommandMediaSetupSetDryingTimePandC,
-     kAny,
-     kAny,
-     {17, 0},
-     "MENU/HEATER MENU/DRY TIME P&C"},
-    {"CuttinCalibrationFeed",
-     &C::CommandMediaSetupGetCuttinCalibrationFeed,
-     &C::CommandMediaSetupSetCuttinCalibrationFeed,
-     kAny,
-     kAny,
-     {-200, 1, -3, 200, 0},
-     "MENU/CUTTING MENU/CALIBRATION/FEED SETTING"},
-    {"CuttinCalibrationScan",
-     &C::CommandMediaSetupGetCuttinCalibrationScan,
-     &C::CommandMediaSetupSetCuttinCalibrationScan,
-     kAny,
-     kAny,
-     {-200, 200, 0},
-     "MENU/CUTTING MENU/CALIBRATION/SCAN SETTING"},
-    {"TestPrintPos",
-     &C::CommandSettingGetTestPrintPos,
-     &C::CommandSettingSetTestPrintPos,
-     kAny,
-     kAny,
-     {1, 0},
-     "MENU/SUB MENU/TEST PRINT POS"},
-    {"FullWidth",
-     &C::CommandSettingGetFullWidth,
-     &C::CommandSettingSetFullWidth,
-     kAny,
-     kAny,
-     {0, 1, 2, 0, 2, 1},
-     "MENU/SUB MENU/FULL WIDTH S"},
-    {"PreHeating",
-     &C::CommandSettingGetPreHeating,
-     &C::CommandSettingSetPreHeating,
-     kAny,
-     kAny,
-     {0, 1, 2, 0, 2, 1},
-     "MENU/HEATER MENU/PREHEATING"},
-    {"ScanInterval",
-     &C::CommandSettingGetScanInterval,
-     &C::CommandSettingSetScanInterval,
-     kAny,
-     kAny,
-     {100, 59, 37, 0},
-     "MENU/SUB MENU/SCAN INTERVAL"},
-    {"EdgeDetection",
-     &C::CommandSettingGetEdgeDetection,
-     &C::CommandSettingSetEdgeDetection,
-     kAny,
-     kAny,
-     {0, 1},
-     "MENU/SUB MENU/EDGE DETECTION"},
-    {"VacuumPower",
-     &C::CommandSettingGetVacuumPower,
-     &C::CommandSettingSetVacuumPower,
-     kAny,
-     kAny,
-     {0, 100, 50, 110},
-     "MENU/SUB MENU/VACUUM POWER"},
-    {"MediaRelease",
-     &C::CommandSettingGetMediaRelease,
-     &C::CommandSettingSetMediaRelease,
-     kAny,
-     kAny,
-     {1, 0},
-     "MENU/SUB MENU/MEDIA RELEASE"},
-    {"EmptyMode",
-     &C::CommandSettingGetEmptyMode,
-     &C::CommandSettingSetEmptyMode,
-     kAny,
-     kAny,
-     {1, 0},
-     "MENU/SUB MENU/INK CONTROL/EMPTY MODE"},
-    {"SleepInterval",
-     &C::CommandSettingGetSleepInterval,
-     &C::CommandSettingSetSleepInterval,
-     kAny,
-     kAny,
-     {120, 15, 30},
-     "MENU/SUB MENU/SLEEP/INTERVAL"},
-    {"SheetRemainSetLength",
-     &C::CommandSettingGetSheetRemainSetLength,
-     &C::CommandSettingSetSheetRemainSetLength,
-     0,
-     kAny,
-     {999, 773, 319, 0},
-     "MENU/SHEET REMAIN/SET LENGTH"},
-    {"SheetRemainSetLength",
-     &C::CommandSettingGetSheetRemainSetLength,
-     &C::CommandSettingSetSheetRemainSetLength,
-     1,
-     kAny,
-     {999, 773, 319, 0},
-     "MENU/SHEET REMAIN/SET LENGTH"},
-    {"SheetRemainAutoDisplay",
-     &C::CommandSettingGetSheetRemainAutoDisplay,
-     &C::CommandSettingSetSheetRemainAutoDisplay,
-     kAny,
-     kAny,
-     {1, 0},
-     "MENU/SHEET REMAIN/AUTO DISPLAY"},
-    {"PrintLight",
-     &C::CommandSettingGetPrintLight,
-     &C::CommandSettingSetPrintLight,
-     kAny,
-     kAny,
-     {0, 1, 2, 1, 0, 2},
-     "FUNCTION/PRINT LIGHT"},
-    {"CuttingPrefeed",
-     &C::CommandSettingGetCuttingPrefeed,
-     &C::CommandSettingSetCuttingPrefeed,
-     kAny,
-     kAny,
-     {1, 0},
-     "MENU/CUTTING MENU/PREFEED"},
-    {"CuttingPrior",
-     &C::CommandSettingGetCuttingPrior,
-     &C::CommandSettingSetCuttingPrior,
-     kAny,
-     kAny,
-     {1, 0},
-     "MENU/CUTTING MENU/CUTTING PRIOR"},
-    {"CuttingAutoEnvMatch",
-     &C::CommandSettingGetCuttingAutoEnvMatch,
-     &C::CommandSettingSetCuttingAutoEnvMatch,
-     kAny,
-     kAny,
-     {0, 1},
-     "MENU/CUTTING MENU/AUTO ENV.MATCH"},
-};
 
 struct VectorRow {
   const char* name;
@@ -301,10 +69,12 @@ class SettingsTable : public ::testing::TestWithParam<Kind> {
     ASSERT_TRUE(rig->result([&](auto d) { rig->ctl->CommandGetPanelState(rig->screen.get(), d); }) <
                 -19934);
   }
-  bool applies(int lengthUnit, int temperatureUnit) const {
+  // Whether the values of that unit are the inch or °F ones on this printer.
+  bool imperial(printer::SettingUnit unit) const {
     const auto& cfg = rig->ctl->configuration;
-    return (lengthUnit == kAny || lengthUnit == cfg[1]) &&
-           (temperatureUnit == kAny || temperatureUnit == cfg[2]);
+    if (unit == printer::kLengthUnit) return cfg[1] == 1;
+    if (unit == printer::kTemperatureUnit) return cfg[2] == 1;
+    return false;
   }
   std::unique_ptr<Rig> rig;
 };
@@ -313,15 +83,15 @@ TEST_P(SettingsTable, EveryIntSettingIsWrittenStoredAndReadBack) {
   C& c = *rig->ctl;
   engine::Node* n = rig->screen.get();
   const bool emptyModeShown = !(c.getInkSlotNumber() == 8 && c.inkType == 2);
-  for (const IntRow& row : kIntRows) {
-    if (!applies(row.lengthUnit, row.temperatureUnit)) continue;
+  for (const printer::SettingRow& row : printer::settingRows()) {
+    if (!row.shownOn(c)) continue;
     if (std::string(row.name) == "EmptyMode" && !emptyModeShown) continue;
-    for (int v : row.values) {
+    for (int v : row.valuesIn(imperial(row.unit))) {
       SCOPED_TRACE(std::string(row.name) + " = " + std::to_string(v));
       ASSERT_EQ(rig->result([&](auto d) { (c.*row.set)(n, d, v); }), 0)
           << rig->printer().cursor() << " | " << rig->printer().lineUtf8(0) << " | "
           << rig->printer().lineUtf8(1);
-      EXPECT_EQ(rig->printer().value(row.stored), v);
+      EXPECT_EQ(rig->printer().value(row.menu), v);
       EXPECT_EQ(rig->result([&](auto d) { (c.*row.get)(n, d); }), v);
     }
   }

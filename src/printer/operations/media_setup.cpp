@@ -1,4 +1,4 @@
-// Media settings, each a row of the value read and value step.
+// Media settings: the walks of the rows of setting_rows.h, with the reads they name.
 #include "printer/operation.h"
 #include "printer/operations/panel_screens.h"
 #include "printer/operations/value_setting.h"
@@ -59,127 +59,22 @@ bool dryerRange(int v, const PrinterCtrlPlugin& c) {
   }
 }
 
-constexpr ValueSetting kPrintHeaterSetting{
-    .path = "[m: F D3 R2] [nm: F D1 R2]"_keys,
-    .title = panelText<14>("PRINT         ", "ﾌﾟﾘﾝﾄﾋｰﾀ      "),
-    .read = temperatureAt,
-    .step = StepKeys::kTemperature,
-    .range = {.check = heaterRange},
-    .exitKey = kKeyFunction,
-    .titleGuarded = false,
-};
-constexpr ValueSetting kDryerSetting{
-    .path = "[m: F D3 R D1 R] [nm: F D1 R D1 R]"_keys,
-    .title = panelText<14>("DRYER         ", "ﾄﾞﾗｲﾔｰ        "),
-    .read = temperatureAt,
-    .step = StepKeys::kTemperature,
-    .range = {.check = dryerRange},
-    .exitKey = kKeyFunction,
-    .titleGuarded = false,
-};
-constexpr ValueSetting kCalibrationSettingSetting{
-    .path = "M D3 R D1 R"_keys,
-    .title = panelText<14>("SETTING       ", "ｾｯﾃｲ          "),
-    .read = feedCalibration,
-    .step = StepKeys::kDirect,
-    .stepSize = 5,
-    .range = {-500, 500},
-};
-constexpr ValueSetting kAdjustBiDirSimpleSettingSetting{
-    .path = "M D2 R D1 R"_keys,
-    .title = panelText<14>("SIMPLE SETTING", "ｶﾝｲ ｾｯﾃｲ      "),
-    .read = halfStepAt,
-    .step = StepKeys::kDirect,
-    .stepSize = 5,
-    .range = {-200, 200},
-};
-constexpr ValueSetting kCutConfigForceSetting{
-    .path = "[m: F D4 R D1 R] [nm: F D2 R2]"_keys,
-    .title = panelText<14>("FORCE         ", "ｶｯﾀｰｱﾂ        "),
-    .read = force,
-    .stepSize = 5,
-    .range = {30, 300},
-    .exitKey = kKeyFunction,
-};
-constexpr ValueSetting kCutConfigSpeedSetting{
-    .path = "[m: F D4 R D2 R] [nm: F D2 R D1 R]"_keys,
-    .title = panelText<14>("SPEED         ", "ｿｸﾄﾞ          "),
-    .read = speed,
-    .step = StepKeys::kDirect,
-    .range = {1, 30},
-    .exitKey = kKeyFunction,
-};
-constexpr ValueSetting kCutConfigOffsetSetting{
-    .path = "[m: F D4 R D3 R] [nm: F D2 R D2 R]"_keys,
-    .title = panelText<14>("OFFSET        ", "ｵﾌｾｯﾄ         "),
-    .read = offset,
-    .step = StepKeys::kDirect,
-    .stepSize = 25,
-    .range = {0, 1500},
-    .exitKey = kKeyFunction,
-};
-constexpr ValueSetting kCutConfigUpSpeedSetting{
-    .path = "[m: F D4 R D4 R] [nm: F D2 R D3 R]"_keys,
-    .title = panelText<14>("UP-SPEED      ", "UPｿｸﾄﾞ        "),
-    .read = speed,
-    .step = StepKeys::kDirect,
-    .range = {1, 30},
-    .exitKey = kKeyFunction,
-};
-constexpr ValueSetting kFeedForDrySetting{
-    .path = "M D7 R2"_keys,
-    .title = panelText<14>("FEED FOR DRY  ", "ｲﾝｻﾂｺﾞ ｶﾝｿｳｵｸﾘ"),
-    .read = words<kFeedForDry>,
-    .step = StepKeys::kDownPresses,
-    .range = {0, 2},
-};
-constexpr ValueSetting kDryingTimeSetting{
-    .path = "M D7 R [noh: D2] [!noh: D4] R"_keys,
-    .title = panelText<14>("DRYING TIME   ", "ｶﾝｿｳｼﾞｶﾝ      "),
-    .read = integerAt,
-    .range = {0, 60},
-};
-constexpr ValueSetting kDryingTimePandCSetting{
-    .path = "M D7 R [noh: D3] [!noh: D5] R"_keys,
-    .title = panelText<14>("DRY TIME P&C  ", "ｶﾝｿｳｼﾞｶﾝ P&C  "),
-    .read = integerAt,
-    .range = {0, 60},
-};
-constexpr ValueSetting kCuttinCalibrationFeedSetting{
-    .path = "M D10 R D2 R2"_keys,
-    .title = panelText<14>("FEED SETTING  ", "FEEDｾｯﾃｲ      "),
-    .read = cuttingCalibration,
-    .range = {-200, 200},
-};
-constexpr ValueSetting kCuttinCalibrationScanSetting{
-    .path = "M D10 R D2 R D1 R"_keys,
-    .title = panelText<14>("SCAN SETTING  ", "SCANｾｯﾃｲ      "),
-    .read = cuttingCalibration,
-    .range = {-200, 200},
-};
+// The walks of setting_rows.h.
+#define POCKETDECK_MEDIA(name, menu, unit, models, values, otherValues, ...) \
+  constexpr ValueSetting k##name##Setting{__VA_ARGS__};
+POCKETDECK_MEDIA_SETTINGS(POCKETDECK_MEDIA)
+#undef POCKETDECK_MEDIA
 
 }  // namespace
 
-#define POCKETDECK_MEDIA(name)                                                           \
+#define POCKETDECK_MEDIA(name, ...)                                                      \
   void PrinterCtrlPlugin::CommandMediaSetupGet##name(Node* node, Done done) {            \
     readValue(*this, node, std::move(done), k##name##Setting);                           \
   }                                                                                      \
   void PrinterCtrlPlugin::CommandMediaSetupSet##name(Node* node, Done done, int value) { \
     stepValue(*this, node, std::move(done), k##name##Setting, value);                    \
   }
-POCKETDECK_MEDIA(PrintHeater)
-POCKETDECK_MEDIA(Dryer)
-POCKETDECK_MEDIA(CalibrationSetting)
-POCKETDECK_MEDIA(AdjustBiDirSimpleSetting)
-POCKETDECK_MEDIA(CutConfigForce)
-POCKETDECK_MEDIA(CutConfigSpeed)
-POCKETDECK_MEDIA(CutConfigOffset)
-POCKETDECK_MEDIA(CutConfigUpSpeed)
-POCKETDECK_MEDIA(FeedForDry)
-POCKETDECK_MEDIA(DryingTime)
-POCKETDECK_MEDIA(DryingTimePandC)
-POCKETDECK_MEDIA(CuttinCalibrationFeed)
-POCKETDECK_MEDIA(CuttinCalibrationScan)
+POCKETDECK_MEDIA_SETTINGS(POCKETDECK_MEDIA)
 #undef POCKETDECK_MEDIA
 
 }  // namespace printer

@@ -1,5 +1,5 @@
-// The printer's system settings, each a row of the value read and value step, and the one-shot
-// actions of the same menus.
+// The printer's system settings, the walks of the rows of setting_rows.h with the panel words and
+// reads they name, and the one-shot actions of the same menus.
 #include "printer/operation.h"
 #include "printer/operations/panel_screens.h"
 #include "printer/operations/test_print.h"
@@ -83,153 +83,22 @@ bool sheetLengthRange(int v, const PrinterCtrlPlugin& c) {
 
 constexpr int kLongWait = 60;
 
-constexpr ValueSetting kTestPrintPosSetting{
-    .path = "M D5 R1 D12+ap R1"_keys,
-    .title = panelText<14>("TEST PRINT POS", "ﾃｽﾄ ﾌﾟﾘﾝﾄ ｲﾁ  "),
-    .read = words<kTestPrintPos>,
-    .readPending = words<kTestPrintPosSet>,
-    .step = StepKeys::kToggle,
-    .confirmColumn = 8,
-};
-constexpr ValueSetting kFullWidthSetting{
-    .path = "M D5 R1 D3 R1"_keys,
-    .title = panelText<14>("FULL WIDTH S  ", "ﾃｲﾊﾊﾞ ｲﾝｻﾂ    "),
-    .read = words<kFullWidth>,
-    .readPending = words<kFullWidthLater>,
-    .readStored = words<kFullWidth>,
-    .step = StepKeys::kCycle,
-    .range = {0, 2},
-    .confirmColumn = 8,
-};
-constexpr ValueSetting kPreHeatingSetting{
-    .path = "M D7 R1 D1 R1"_keys,
-    .title = panelText<14>("PREHEATING    ", "ﾋｰﾀｰ ｱｲﾄﾞﾘﾝｸﾞ "),
-    .read = preHeatingRead,
-    .readPending = preHeatingLater,
-    .readStored = preHeatingRead,
-    .step = StepKeys::kCycle,
-    .range = {0, 2},
-    .confirmColumn = 8,
-};
-constexpr ValueSetting kScanIntervalSetting{
-    .path = "M D5 R1 D1 R1"_keys,
-    .title = panelText<14>("SCAN INTERVAL ", "ｽｷｬﾝ ｶﾝｿｳ ｼﾞｶﾝ"),
-    .read = scanInterval,
-    .range = {0, 100},
-};
-constexpr ValueSetting kEdgeDetectionSetting{
-    .path = "M D5 R2"_keys,
-    .title = panelText<14>("EDGE DETECTION", "ｴｯｼﾞ ｹﾝｼｭﾂ    "),
-    .read = words<kEnableDisable>,
-    .readPending = words<kEnableElse0>,
-    .step = StepKeys::kToggle,
-};
-constexpr ValueSetting kVacuumPowerSetting{
-    .path = "M D5 R1 D2 R1"_keys,
-    .title = panelText<14>("VACUUM POWER  ", "ｷｭｳﾁｬｸﾘｮｸ ｾｯﾃｲ"),
-    .read = vacuumPower,
-    .stepSize = 10,
-    .range = {0, 110},
-};
-constexpr ValueSetting kMediaReleaseSetting{
-    .path = "M D5 R1 D5 R1"_keys,
-    .title = panelText<14>("MEDIA RELEASE ", "ﾊﾘﾂｷ ﾎﾞｳｼ     "),
-    .read = words<kEnableElse0>,
-    .step = StepKeys::kToggle,
-};
-constexpr ValueSetting kAutoMiddlePinchSetting{
-    .path = "M D5 R1 D6 R1"_keys,
-    .title = panelText<14>("AUTO M.PINCH  ", "ｵｰﾄ ﾐﾄﾞﾙﾋﾟﾝﾁ  "),
-    .read = words<kEnableElse0>,
-    .step = StepKeys::kToggle,
-};
-constexpr ValueSetting kEmptyModeSetting{
-    .path = "M D5 R1 D10+ap R2"_keys,
-    .title = panelText<14>("EMPTY MODE    ", "ｴﾝﾌﾟﾃｨｰ ﾓｰﾄﾞ  "),
-    .read = words<kEmptyMode>,
-    .readPending = words<kEmptyModeSet>,
-    .step = StepKeys::kToggle,
-    .range = {0, 1},
-};
-constexpr ValueSetting kSleepIntervalSetting{
-    .path = "M D5 R1 D8+ap R2"_keys,
-    .title = panelText<14>("INTERVAL      ", "ｼﾞｶﾝ          "),
-    .read = integerAt,
-    .stepSize = 15,
-    .range = {15, 120},
-};
-constexpr ValueSetting kSheetRemainSetLengthSetting{
-    .path = "M D9 R1 D1 R1"_keys,
-    .title = panelText<14>("SET LENGTH    ", "ｻﾞﾝﾘｮｳ ｾｯﾃｲ   "),
-    .read = sheetLength,
-    .range = {.check = sheetLengthRange},
-    .stepTimeout = kLongWait,
-};
-constexpr ValueSetting kSheetRemainAutoDisplaySetting{
-    .path = "M D9 R1 D2 R1"_keys,
-    .title = panelText<14>("AUTO DISPLAY  ", "ｾｯﾄｱｯﾌﾟｼﾞ ｾｯﾃｲ"),
-    .read = words<kEnableDisable>,
-    .readPending = words<kEnableElse0>,
-    .step = StepKeys::kToggle,
-};
-constexpr ValueSetting kCuttingPrefeedSetting{
-    .path = "M D10 R1 D3 R1"_keys,
-    .title = panelText<14>("PREFEED       ", "ｻｷｵｸﾘ         "),
-    .read = words<kEnableDisable>,
-    .readPending = words<kEnableElse0>,
-    .step = StepKeys::kToggle,
-};
-constexpr ValueSetting kCuttingPriorSetting{
-    .path = "M D10 R1 D4 R1"_keys,
-    .title = panelText<14>("CUTTING PRIOR ", "ｶｯﾄｾｯﾃｲ ﾕｳｾﾝ  "),
-    .read = words<kCuttingPrior>,
-    .readPending = words<kCuttingPriorSet>,
-    .step = StepKeys::kToggle,
-    .range = {0, 1},
-};
-constexpr ValueSetting kCuttingAutoEnvMatchSetting{
-    .path = "M D10 R1 D5 R1"_keys,
-    .title = panelText<14>("AUTO ENV.MATCH", "ｼﾞﾄﾞｳｶﾝｷｮｳﾎｾｲ "),
-    .read = words<kEnableDisable>,
-    .readPending = words<kEnableElse0>,
-    .step = StepKeys::kToggle,
-};
-constexpr ValueSetting kPrintLightSetting{
-    .path = "[nm: F D3 R1] [m: F D5 R1]"_keys,
-    .title = panelText<14>("PRINT LIGHT   ", "ﾌﾟﾘﾝﾄﾗｲﾄ      "),
-    .read = words<kPrintLight>,
-    .readPending = words<kPrintLightLater>,
-    .readStored = words<kPrintLight>,
-    .step = StepKeys::kPrintLight,
-    .pendingColumn = 7,
-    .exitKey = kKeyFunction,
-};
+// The walks of setting_rows.h.
+#define POCKETDECK_SETTING(name, menu, unit, models, values, otherValues, ...) \
+  constexpr ValueSetting k##name##Setting{__VA_ARGS__};
+POCKETDECK_SYSTEM_SETTINGS(POCKETDECK_SETTING)
+#undef POCKETDECK_SETTING
 
 }  // namespace
 
-#define POCKETDECK_SETTING(name)                                                      \
+#define POCKETDECK_SETTING(name, ...)                                                 \
   void PrinterCtrlPlugin::CommandSettingGet##name(Node* node, Done done) {            \
     readValue(*this, node, std::move(done), k##name##Setting);                        \
   }                                                                                   \
   void PrinterCtrlPlugin::CommandSettingSet##name(Node* node, Done done, int value) { \
     stepValue(*this, node, std::move(done), k##name##Setting, value);                 \
   }
-POCKETDECK_SETTING(TestPrintPos)
-POCKETDECK_SETTING(FullWidth)
-POCKETDECK_SETTING(PreHeating)
-POCKETDECK_SETTING(ScanInterval)
-POCKETDECK_SETTING(EdgeDetection)
-POCKETDECK_SETTING(VacuumPower)
-POCKETDECK_SETTING(MediaRelease)
-POCKETDECK_SETTING(AutoMiddlePinch)
-POCKETDECK_SETTING(EmptyMode)
-POCKETDECK_SETTING(SleepInterval)
-POCKETDECK_SETTING(SheetRemainSetLength)
-POCKETDECK_SETTING(SheetRemainAutoDisplay)
-POCKETDECK_SETTING(CuttingPrefeed)
-POCKETDECK_SETTING(CuttingPrior)
-POCKETDECK_SETTING(CuttingAutoEnvMatch)
-POCKETDECK_SETTING(PrintLight)
+POCKETDECK_SYSTEM_SETTINGS(POCKETDECK_SETTING)
 #undef POCKETDECK_SETTING
 
 // --- the actions of the same menus ---
