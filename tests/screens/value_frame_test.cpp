@@ -130,6 +130,23 @@ TEST(ValueFrame, AWriteThatEndsAfterTheScreenHasGoneTouchesNothing) {
   EXPECT_NE(s.find<TopScene>(), nullptr);
 }
 
+// A screen that has left the stage but is still held (by a leaving pane or pager, say) is gone:
+// a step it posted and an answer posted to it do nothing.
+TEST(ValueFrame, AScreenHeldAfterItLeftTheStageHearsNoLateStepOrAnswer) {
+  Screens s(false, metricTwoHeads());
+  ASSERT_TRUE(s.connect());
+  engine::Ref<ValueScreen> screen(s.open("STRING_OTHER_SETTINGS", "STRING_SLEEP_SETTING"));
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(s.quiet(10));
+  int heard = 0;
+  screen->later([&] { ++heard; });
+  BaseLayer::printerCtrl()->CommandSettingGetConfiguration(
+      screen.get(), screen->guard([&](std::vector<int>) { ++heard; }));
+  screen->removeFromParent();
+  s.h.advance(1);
+  EXPECT_EQ(heard, 0);
+}
+
 // A phone page that opens as the link goes meets the loss in its first check, before its scene is
 // on stage, and the main menu it replaces hears of it only while it fades out. The page must look
 // for the printer once it stands, not keep its busy indicator up over a dead link for good.
