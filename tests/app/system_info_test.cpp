@@ -44,7 +44,8 @@ TEST_P(SystemInfo, ShowsWhatThePrinterReportsAndKeepsANewNickname) {
 
   screen->onGotoStart(nullptr);
   ASSERT_TRUE(a.waitForText("Workshop", 15)) << "the list shows the nickname";
-  EXPECT_EQ(a.h.java().connectedKey(), "");
+  EXPECT_TRUE(a.h.runUntil([&] { return a.h.java().connectedKey().empty(); }, 1))
+      << "the list's printer is let go: " << a.h.java().connectedKey();
 
   // The app started again on the same device (a new controller and database module, the
   // splash, a new search) finds it again.

@@ -149,11 +149,15 @@ void JavaPart::defineBtle() {
                     });
   jvm_.defineMethod(kBtle, "Disconnect", "(Ljava/lang/String;)V",
                     [this, text](const fakejni::Args& a) {
-                      // Java always reports a disconnect request, so the app's done function runs.
-                      if (connected_ && printers_[current_]->scanKey() == text(a))
-                        printers_[current_]->disconnect();
-                      if (current_ >= 0 && printers_[current_]->scanKey() == text(a)) drop(false);
-                      status(kDisconnected);
+                      // Like the real Java part, the link closes on the thread that writes, after
+                      // the messages sent before it. Java always reports a disconnect request, so
+                      // the app's done function runs.
+                      thread_.after(0, [this, key = text(a)] {
+                        if (connected_ && printers_[current_]->scanKey() == key)
+                          printers_[current_]->disconnect();
+                        if (current_ >= 0 && printers_[current_]->scanKey() == key) drop(false);
+                        status(kDisconnected);
+                      });
                       return none();
                     });
   jvm_.defineMethod(kBtle, "getConnectState", "(Ljava/lang/String;)I",
