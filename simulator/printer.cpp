@@ -136,12 +136,16 @@ struct Printer::Impl {
     pumping = false;
   }
 
+  void releaseOnLinkLoss() {
+    if (machine.config().releasesKeysOnLinkLoss) panel.release();
+  }
+
   void dropLink() {
     if (!connected) return;
     connected = false;
     inbox.clear();
     outbox.clear();
-    panel.release();
+    releaseOnLinkLoss();
     if (onDisconnect) onDisconnect();
   }
 
@@ -213,7 +217,7 @@ void Printer::disconnect() {
   p.connected = false;
   p.inbox.clear();
   p.outbox.clear();
-  p.panel.release();
+  p.releaseOnLinkLoss();
 }
 
 bool Printer::connected() const { return impl_->connected; }

@@ -43,6 +43,9 @@ struct Config {
   double keepAlivePeriod = 5.0;  // seconds between keep-alive frames while connected
   int fragmentSize = 16;         // most display bytes in one text frame (1 to 16)
   int keepAliveMisses = 0;       // unanswered keep-alives after which it drops the link; 0 never
+  // false: a key held when the link goes stays held, and the machine keeps moving, until a
+  // release packet comes.
+  bool releasesKeysOnLinkLoss = true;
 };
 
 // The parts of the machine that prompts ask for. Covers and the valve start closed, the head

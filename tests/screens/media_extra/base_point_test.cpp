@@ -44,7 +44,13 @@ class BasePoint : public ::testing::TestWithParam<bool> {
     return s.waitForKey("STRING_POPUP_BASE_POINT_MSG1", 5);
   }
 
-  Extra s{GetParam()};
+  // A printer that keeps a held key when the link goes: only the app's release lets it go.
+  static sim::Config keepsHeldKeys() {
+    sim::Config c = metricTwoHeads();
+    c.releasesKeysOnLinkLoss = false;
+    return c;
+  }
+  Extra s{GetParam(), keepsHeldKeys()};
   size_t keys = 0;
 };
 
@@ -81,6 +87,18 @@ TEST_P(BasePoint, AHeldArrowIsReleasedWhenTheScreenGoes) {
   ASSERT_NE(s.h.printer().heldKey(), 0);
   BaseLayer::movePage(1, 10, s.screen()->ownerLayer);
   s.h.advance(3);
+  EXPECT_EQ(s.h.printer().heldKey(), 0);
+  s.lift();
+}
+
+// The arrow lets go as it leaves the stage, even while something still holds its screen.
+TEST_P(BasePoint, AHeldArrowIsReleasedWhenItLeavesTheStageWithItsScreenStillHeld) {
+  s.press(arrow(BasePointLayer::kUp));
+  s.h.advance(0.5);
+  ASSERT_NE(s.h.printer().heldKey(), 0);
+  engine::Ref<BasePointLayer> held(screen());
+  held->removeFromParent();
+  s.h.advance(1);
   EXPECT_EQ(s.h.printer().heldKey(), 0);
   s.lift();
 }
