@@ -121,15 +121,23 @@ TEST(Refusals, AStoredValueOffTheGridIsNotSteppedWithAHeldKey) {
   EXPECT_EQ(rig.printer().heldKey(), 0);
 }
 
+// Each target lies only in its printer's own unit's range, so neither unit's check may stand in
+// for the unknown one.
 TEST(Refusals, WithTheTemperatureUnitUnknownAnyHeaterTargetIsTaken) {
-  Rig rig;
-  ASSERT_TRUE(rig.connect());
-  rig.ctl->configuration = {0, 0, -1};
-  rig.result([&](auto d) { rig.ctl->CommandGetPanelState(rig.screen.get(), d); });
-  EXPECT_EQ(rig.result(
-                [&](auto d) { rig.ctl->CommandMediaSetupSetPrintHeater(rig.screen.get(), d, 40); }),
-            0);
-  EXPECT_EQ(rig.printer().value("FUNCTION/HEATER CONFIG/PRINT"), 40);
+  for (const auto& [fahrenheit, target] : {std::pair{false, 40}, std::pair{true, 96}}) {
+    SCOPED_TRACE(fahrenheit ? "F" : "C");
+    sim::Config config;
+    config.fahrenheit = fahrenheit;
+    Rig rig(config);
+    ASSERT_TRUE(rig.connect());
+    rig.ctl->configuration = {0, 0, -1};
+    rig.result([&](auto d) { rig.ctl->CommandGetPanelState(rig.screen.get(), d); });
+    EXPECT_EQ(rig.result([&](auto d) {
+      rig.ctl->CommandMediaSetupSetPrintHeater(rig.screen.get(), d, target);
+    }),
+              0);
+    EXPECT_EQ(rig.printer().value("FUNCTION/HEATER CONFIG/PRINT"), target);
+  }
 }
 
 TEST(ModelRules, CapabilitiesAndCompatibility) {
