@@ -166,8 +166,16 @@ TEST(LinkScene, StartConnectsAndPressesMenuOnceASecondUntilStop) {
   int before = menuPresses(s);
   s.h.advance(3);
   EXPECT_NEAR(menuPresses(s) - before, 3, 1);
-  // A second Start while the loop runs does nothing.
+  // A second Start while the loop runs does nothing: the link stays and the loop goes on.
+  const size_t connects = s.h.java().connectTimes.size();
   ASSERT_TRUE(s.tap("Start"));
+  int counted = t->count;
+  before = menuPresses(s);
+  s.h.advance(3);
+  EXPECT_TRUE(s.h.printer().connected());
+  EXPECT_EQ(s.h.java().connectTimes.size(), connects) << "the link was made again";
+  EXPECT_NEAR(t->count - counted, 3, 1);
+  EXPECT_NEAR(menuPresses(s) - before, 3, 1);
   ASSERT_TRUE(s.tap("Stop"));
   int count = t->count;
   EXPECT_TRUE(s.h.runUntil([&] { return !s.h.printer().connected(); }, 10));
