@@ -33,6 +33,15 @@ struct PageFixture : widgets_test::WidgetFixture {
   }
   ScrollLayer* scroll() const { return page->scrollLayer(); }
   float contentY() const { return scroll()->getScrollLayer()->position().y; }
+  // What the field of item i shows now, in whichever face it wears.
+  std::string shownText(int i) const {
+    auto* item = PageLayer::getPickerItem(page->getMainItemNode(i));
+    for (auto& face : item->children())
+      if (face->visible())
+        for (auto& c : face->children())
+          if (auto* l = dynamic_cast<engine::Label*>(c.get())) return l->string();
+    return "?";
+  }
   std::string fieldText(int i) const {
     auto* item = PageLayer::getPickerItem(page->getMainItemNode(i));
     for (auto& c : item->normalImage()->children())
@@ -149,7 +158,9 @@ TEST_F(PageFixture, StringFieldOutsideItsChoicesShowsDashes) {
 
 TEST_F(PageFixture, DisabledFieldShowsDashesAndOpensNothing) {
   make({PageLayer::PICKER_NUMBER(30, 15, 120, 15, "min", record())});
+  EXPECT_EQ(shownText(0), "30min");
   PageLayer::getPickerItem(page->getMainItemNode(0))->setEnabled(false);
+  EXPECT_EQ(shownText(0), "---");
   tap(at(0));
   frames(0.4f);
   EXPECT_EQ(picker(), nullptr);
