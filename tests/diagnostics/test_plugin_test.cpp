@@ -205,6 +205,35 @@ TEST(TestPluginUpload, AFailedCaptureUploadsNothingNotEvenAnOldFile) {
   EXPECT_FALSE(engine::files::read(path));
 }
 
+// The form is built without any capture: a shot's name with quotes and line breaks stays inside
+// its filename, and the request carries no line of its own.
+TEST(TestPluginUpload, AShotsNameStaysInsideItsFilename) {
+  Driver d;
+  d.launchAll();
+  NetworkDevice network(d.h.device());
+  engine::setDevice(&network);
+  OneRequestServer server;
+  TestPlugin::setUploadServer(server.url());
+  d.plugin = TestPlugin::create(0);
+  const std::string path = engine::files::writablePath() + "named.png";
+  const std::string bytes = "picture bytes";
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  std::fputs(bytes.c_str(), f);
+  std::fclose(f);
+  const std::string name = "model_en_shot\"\r\nX-Injected: 1\r\n\r\n";
+  d.plugin->uploadFileData(path, name);
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!server.received() && std::chrono::steady_clock::now() < until) d.h.advance(0.05);
+  d.h.advance(0.5);
+  engine::setDevice(&d.h.device());
+  ASSERT_TRUE(server.received()) << d.logged("[TestPlugin::uploadFileData]");
+  EXPECT_NE(server.body.find("filename=\"model_en_shot%22%0D%0AX-Injected: 1%0D%0A%0D%0A\"\r\n"),
+            std::string::npos)
+      << server.body;
+  EXPECT_EQ(server.body.find("\r\nX-Injected"), std::string::npos);
+  EXPECT_EQ(server.head.find("X-Injected"), std::string::npos);
+}
+
 TEST(TestPluginUpload, HeaderLinesThatCouldSplitTheRequestAreRefused) {
   EXPECT_TRUE(engine::HttpClient::validHeader(diagnostics::uploadContentType()));
   for (const char* bad : {"X: a\r\nY: b", "X: a\n", "Bad Name: a", ": a", "X\r: a", "NoColon"})
