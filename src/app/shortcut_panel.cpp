@@ -8,6 +8,7 @@
 #include "app/texts.h"
 #include "engine/motion.h"
 #include "engine/stage.h"
+#include "printer/bridge/indicator_plugin.h"
 
 namespace {
 using printer::isError;
@@ -21,6 +22,13 @@ constexpr engine::Color4B kPressedColor{64, 139, 186, 255};
 constexpr float kInitializeSettle = 1.0f;
 constexpr float kPauseSettle = 2.0f;
 constexpr int kMenuTagBase = 1000, kItemTagBase = 2000;
+
+// Ends a settling wait's indicator, shown when `shows` was `IndicatorPlugin::shows()`. One put up
+// since (the recovery of a link lost in the meantime) is another wait's and stays until that one
+// ends: taken down here, it would leave the screen open to taps while the link is made again.
+void hideAfterSettling(unsigned shows) {
+  if (IndicatorPlugin::shows() == shows) BaseLayer::hideIndicator();
+}
 
 struct Button {
   const char* icon;
@@ -191,13 +199,14 @@ void ShortcutPanel::initializePrinterCommandByShortcutOpen() {
     }
     engine::Stage::get().post(&screen_, [this, ctl] {
       screen_.showIndicator(app::text("STRING_LAYER_BASE_INDICATOR_MSG"));
+      unsigned shown = IndicatorPlugin::shows();
       ctl->CommandInitialize(
           &screen_,
-          [this](int) {
-            engine::Stage::get().post(&screen_, [this] {
+          [this, shown](int) {
+            engine::Stage::get().post(&screen_, [this, shown] {
               screen_.run(engine::actions::sequence(
-                  {engine::actions::delay(kInitializeSettle), engine::actions::call([this] {
-                     BaseLayer::hideIndicator();
+                  {engine::actions::delay(kInitializeSettle), engine::actions::call([this, shown] {
+                     hideAfterSettling(shown);
                      engine::Stage::get().post(&screen_,
                                                [this] { checkSetupStateByShortcutOpen(); });
                    })}));
@@ -341,9 +350,10 @@ void ShortcutPanel::onShortcutPause() {
   closeShortcutLayer();
   BaseLayer::printerCtrl()->CommandPause(&screen_);
   screen_.showIndicator(app::text("STRING_LAYER_BASE_INDICATOR_MSG"));
+  unsigned shown = IndicatorPlugin::shows();
   screen_.run(engine::actions::sequence(
-      {engine::actions::delay(kPauseSettle), engine::actions::call([this] {
-         BaseLayer::hideIndicator();
+      {engine::actions::delay(kPauseSettle), engine::actions::call([this, shown] {
+         hideAfterSettling(shown);
          engine::Stage::get().post(&screen_, [this] { doShortcutPause(); });
        })}));
 }

@@ -113,6 +113,53 @@ TEST_P(Shortcuts, PauseAndBasePointNeedNoConfirmation) {
   EXPECT_EQ(main, 6) << "the base point page";
 }
 
+// The pause waits two seconds for the printer to settle, then takes its indicator down. A link
+// lost in those seconds puts up the recovery's indicator; that one stays while the search runs,
+// or the user could leave the screen whose recovery is under way.
+TEST_P(Shortcuts, ThePauseLeavesAnIndicatorPutUpMeanwhile) {
+  ASSERT_TRUE(open());
+  a.tapNode(button(kPause));
+  ASSERT_TRUE(a.indicatorShown());
+  a.h.printer().setSilent(true);  // the printer is found, but the link is slow to come back
+  a.h.printer().dropLink();
+  const std::string searching = a.text("STRING_LAYER_BASE_INDICATOR_MSG2");
+  ASSERT_TRUE(a.h.runUntil([&] { return a.h.java().indicator.text == searching; }, 1.5));
+  a.h.advance(2);
+  EXPECT_TRUE(a.indicatorShown()) << "the pause took the recovery's indicator down";
+  a.h.printer().setSilent(false);
+  EXPECT_TRUE(a.waitForKey("STRING_POPUP_LAYER_BASE_MSG13", 40));
+}
+
+// Opened on a printer that is not initialised, the panel initialises it first and ends its
+// indicator a second after. A link lost meanwhile ends the initialisation with a timeout, and
+// its recovery's indicator stays as the search goes on.
+TEST(ShortcutOpen, TheInitialisationLeavesAnIndicatorPutUpMeanwhile) {
+  constexpr uint16_t kMenuKey = 0x0002;
+  constexpr double kMenuFallsBack = 65;
+  App a(options(false));
+  a.launch();
+  ASSERT_TRUE(a.waitForText(a.h.printer().scanKey(), 15));
+  a.h.printer().pressKey(kMenuKey);  // the quick initialisation gives up in a menu
+  ASSERT_TRUE(a.tap(a.h.printer().scanKey()));
+  ASSERT_TRUE(a.mainMenuSettles());
+  ASSERT_FALSE(a.ctl().initialized);
+  a.h.advance(kMenuFallsBack);
+  engine::Node* header = a.top()->getChildByTag(BaseLayer::kHeaderTag);
+  a.tapNode(
+      header->getChildByTag(BaseLayer::kHeaderRightMenuTag)->getChildByTag(BaseLayer::kToggleTag));
+  const std::string initialising = a.text("STRING_LAYER_BASE_INDICATOR_MSG");
+  ASSERT_TRUE(a.h.runUntil([&] { return a.h.java().indicator.text == initialising; }, 5));
+  a.h.advance(1);
+  a.h.printer().setSilent(true);
+  a.h.printer().dropLink();
+  const std::string searching = a.text("STRING_LAYER_BASE_INDICATOR_MSG2");
+  ASSERT_TRUE(a.h.runUntil([&] { return a.h.java().indicator.text == searching; }, 2));
+  a.h.advance(8);  // the initialisation's timeout and the second after it
+  EXPECT_TRUE(a.indicatorShown()) << "the panel took the recovery's indicator down";
+  a.h.printer().setSilent(false);
+  EXPECT_TRUE(a.waitForKey("STRING_POPUP_LAYER_BASE_MSG13", 40));
+}
+
 TEST_P(Shortcuts, PowerOffThenTheOffPrinterOffersOnlyPowerOn) {
   ASSERT_TRUE(open());
   ASSERT_TRUE(run(kPower));
