@@ -38,6 +38,12 @@ void KeySender::send(unsigned char* packet, unsigned length, engine::Node* holde
   }
 }
 
+void KeySender::hold(uint16_t key, engine::Node* holder) {
+  if (key == kKeyNone) return;
+  ++meantHolds_;
+  send(keyPacket(key, 0), holder);
+}
+
 void KeySender::forgetHolder() {
   if (engine::Object* o = holder_.get(); o && holderHook_) o->cancelOnDestroy(holderHook_);
   holderHook_ = 0;

@@ -31,6 +31,13 @@ class KeySender {
   // stops its actions first.
   void sendPaced(engine::Node* node, std::vector<KeyPacket> packets);
 
+  // Holds `key` down (a press count of 0) until the release packet is sent, or until `holder`
+  // goes. The one way a hold is meant: a press count of 0 reached any other way would leave a key
+  // held that nobody lets go of.
+  void hold(uint16_t key, engine::Node* holder);
+  // Holds sent with `hold`, for the checks that nothing else holds a key.
+  unsigned long meantHolds() const { return meantHolds_; }
+
   // Sends the release packet when a key is held.
   void releaseHeldKey();
   bool holdingKey() const { return held_; }
@@ -48,6 +55,7 @@ class KeySender {
   int sequence_ = 0;
   bool held_ = false;
   unsigned holds_ = 0;  // counts holds; never 0 for a hold in force
+  unsigned long meantHolds_ = 0;
   engine::WeakHandle holder_;
   int holderHook_ = 0;
 };

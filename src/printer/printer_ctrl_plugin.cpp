@@ -144,19 +144,11 @@ void PrinterCtrlPlugin::CommandRight(Node*) { keys_.send(COMMAND_RIGHT); }
 void PrinterCtrlPlugin::CommandEnter(Node*) { keys_.send(COMMAND_ENTER); }
 void PrinterCtrlPlugin::CommandFunction(Node*) { keys_.send(COMMAND_FUNCTION); }
 void PrinterCtrlPlugin::CommandOption(Node*) { keys_.send(COMMAND_OPTION); }
-void PrinterCtrlPlugin::CommandLongPressPause(Node* node) {
-  keys_.send(keyPacket(kKeyPause, 0), node);
-}
-void PrinterCtrlPlugin::CommandLongPressUp(Node* node) { keys_.send(keyPacket(kKeyUp, 0), node); }
-void PrinterCtrlPlugin::CommandLongPressDown(Node* node) {
-  keys_.send(keyPacket(kKeyDown, 0), node);
-}
-void PrinterCtrlPlugin::CommandLongPressLeft(Node* node) {
-  keys_.send(keyPacket(kKeyLeft, 0), node);
-}
-void PrinterCtrlPlugin::CommandLongPressRight(Node* node) {
-  keys_.send(keyPacket(kKeyRight, 0), node);
-}
+void PrinterCtrlPlugin::CommandLongPressPause(Node* node) { keys_.hold(kKeyPause, node); }
+void PrinterCtrlPlugin::CommandLongPressUp(Node* node) { keys_.hold(kKeyUp, node); }
+void PrinterCtrlPlugin::CommandLongPressDown(Node* node) { keys_.hold(kKeyDown, node); }
+void PrinterCtrlPlugin::CommandLongPressLeft(Node* node) { keys_.hold(kKeyLeft, node); }
+void PrinterCtrlPlugin::CommandLongPressRight(Node* node) { keys_.hold(kKeyRight, node); }
 void PrinterCtrlPlugin::CommandLongPressRelease(Node*) { keys_.send(COMMAND_BLANK); }
 
 // --- reset ---

@@ -116,7 +116,7 @@ void PrinterCtrlPlugin::CommandFunctionPowerOff(Node* node, Done done) {
   auto hold = std::make_shared<unsigned>(0);
   node->run(
       engine::actions::sequence({engine::actions::call([this, node, hold] {
-                                   keys_.send(keyPacket(kKeyPower, 0), node);
+                                   keys_.hold(kKeyPower, node);
                                    *hold = keys_.currentHold();
                                  }),
                                  engine::actions::delay(kPowerHold),
