@@ -21,6 +21,8 @@ constexpr Rate kRates[kKinds] = {
     {"refuse", 1.0 / 300, 5, 30}, {"cover", 1.0 / 150, 2, 25},
 };
 
+bool touchesLink(int kind) { return kind != kError && kind != kCover; }
+
 constexpr int kErrorScreens = static_cast<int>(sim::ErrorScreen::InkSlotBlinking) + 1;
 // Screens that blink or alternate change at every redraw, so the app hears them again and again;
 // they make up this share of the errors.
@@ -72,7 +74,8 @@ void PrinterFaults::step(double now) {
     double dt = std::min(kTick, now - last_);
     last_ += dt;
     for (int k = 0; k < kKinds; ++k)
-      if (unit(rng_) < kRates[k].perSecond * dt) start(k, last_);
+      if (unit(rng_) < kRates[k].perSecond * dt && (linkFaultsAllowed_ || !touchesLink(k)))
+        start(k, last_);
     for (size_t i = 0; i < ends_.size();) {
       if (ends_[i].at <= last_) {
         int kind = ends_[i].kind;
@@ -89,6 +92,7 @@ void PrinterFaults::start(int kind, double now) {
   const Rate& r = kRates[kind];
   char what[96];
   std::snprintf(what, sizeof what, "%.1f %s", now, r.name);
+  if (touchesLink(kind)) ++linkFaults_;
   switch (kind) {
     case kError: {
       std::uniform_real_distribution<double> unit(0, 1);

@@ -25,6 +25,11 @@ class PrinterFaults {
   void calm();
   // What is going on now, for failure messages.
   std::string describe() const;
+  // How many faults that touch the link or the printer's speech (silence, drops, sleep, power
+  // cuts, garbling, refusals) have started so far.
+  int linkFaults() const { return linkFaults_; }
+  // Off: only errors and open covers start, so that an episode shows the link left alone.
+  void allowLinkFaults(bool allow) { linkFaultsAllowed_ = allow; }
 
  private:
   struct Pending {
@@ -39,6 +44,8 @@ class PrinterFaults {
   double last_ = -1;
   std::vector<Pending> ends_;
   std::vector<std::string> log_;  // the last few things done, newest last
+  int linkFaults_ = 0;
+  bool linkFaultsAllowed_ = true;
 };
 
 }  // namespace soak

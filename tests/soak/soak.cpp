@@ -26,6 +26,8 @@
 #include <string>
 
 #include "calm_user.h"
+#include "hold_watch.h"
+#include "link_watch.h"
 #include "popup_watch.h"
 #include "printer_faults.h"
 #include "random_user.h"
@@ -98,6 +100,9 @@ constexpr size_t kLogLines = 40;
 // PAUSE to cancel a print, 1.5 s); the main menu can be back before it lets go. A key counts as
 // left held only after that time and the slowest link delay have passed.
 constexpr double kTimedHoldGrace = 2;
+// A share of the episodes have no fault that touches the link, so that the link's own
+// behaviour shows.
+constexpr double kQuietLinkShare = 0.3;
 // The directed saves draw from a generator of their own, apart from the random user's, and so do
 // the answers to what stands when the faults stop.
 constexpr uint64_t kPickStream = 0x5A7E5A7E5A7E5A7Eull;
@@ -133,6 +138,8 @@ class AppRun {
         saves_(app_),
         picks_(app_, saves_, runSeed(gPlan.seed, static_cast<uint64_t>(number)) ^ kPickStream),
         popups_(app_, runSeed(gPlan.seed, static_cast<uint64_t>(number)) ^ kAnswerStream),
+        links_(app_.h),
+        holds_(app_),
         simulated_(simulated) {}
 
   ~AppRun() { simulated_ += app_.h.now(); }
@@ -159,8 +166,11 @@ class AppRun {
     std::uniform_real_distribution<double> unit(0, 1);
     auto& h = app_.h;
     h.printer().setOperator(unit(rng_) < 0.5);
+    faults_.allowLinkFaults(unit(rng_) >= kQuietLinkShare);
     double end = h.now() + kShortestEpisode + unit(rng_) * (kLongestEpisode - kShortestEpisode);
     double backUntil = -1;
+    links_.begin();
+    const int linkFaults = faults_.linkFaults();
     while (h.now() < end) {
       faults_.step(h.now());
       if (backUntil >= 0) {
@@ -179,14 +189,24 @@ class AppRun {
       note(picks_.due() ? picks_.act(m) : user_.act());
       if (m.empty()) m = saves_.look();
       if (m.empty()) m = popups_.look();
+      if (m.empty()) m = holds_.look();
       if (!m.empty()) return fail(e, m);
+      links_.step();
     }
     if (backUntil >= 0) foreground(backUntil);
+    if (!linkStayedUp(e, linkFaults)) return false;
     note("the faults stop");
     faults_.calm();
     h.advance(2);
     if (std::string m = popups_.answerWhatStands(); !m.empty()) return fail(e, m);
     return settled(e);
+  }
+
+  // With no link fault in the episode, the link was made once and stayed up.
+  bool linkStayedUp(int e, int linkFaultsAtStart) {
+    if (faults_.linkFaults() != linkFaultsAtStart) return true;
+    std::string m = links_.check();
+    return m.empty() || fail(e, m);
   }
 
   void foreground(double& backUntil) {
@@ -208,6 +228,7 @@ class AppRun {
     if (app_.app->getPageMoveLocked()) return fail(e, "the page lock is left on after reading");
     if (uint16_t key = keyLeftHeld())
       return fail(e, "key " + std::to_string(key) + " is left held after reading");
+    if (std::string m = holds_.look(); !m.empty()) return fail(e, "on the way home: " + m);
     return true;
   }
 
@@ -300,6 +321,8 @@ class AppRun {
   SaveWatch saves_;
   SaveAction picks_;
   PopupWatch popups_;
+  LinkWatch links_;
+  HoldWatch holds_;
   StoredNames names_;
   std::deque<std::string> recent_;
   double& simulated_;

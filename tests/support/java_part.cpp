@@ -49,7 +49,9 @@ void JavaPart::addPrinter(sim::Printer& printer) {
     if (index == current_ && connected_) notify(std::move(frame));
   });
   printer.setOnDisconnect([this, index] {
-    if (index == current_) drop(true);
+    if (index != current_) return;
+    ++printerDrops;
+    drop(true);
   });
 }
 
@@ -131,6 +133,7 @@ void JavaPart::defineBtle() {
                       // The link it replaces, up or still connecting, is closed and reported
                       // as disconnected, as the phone's Java part does.
                       if (current_ >= 0) {
+                        ++replacedLinks;
                         if (connected_) printers_[current_]->disconnect();
                         drop(true);
                       }
@@ -152,6 +155,7 @@ void JavaPart::defineBtle() {
                       // Like the real Java part, the link closes on the thread that writes, after
                       // the messages sent before it. Java always reports a disconnect request, so
                       // the app's done function runs.
+                      ++disconnectRequests;
                       thread_.after(0, [this, key = text(a)] {
                         if (connected_ && printers_[current_]->scanKey() == key)
                           printers_[current_]->disconnect();

@@ -57,6 +57,11 @@ class JavaPart {
   std::vector<std::vector<uint8_t>> sent;
   // When the app asked to connect to a printer within reach, oldest first.
   std::vector<double> connectTimes;
+  // Connections asked for while another link was still connecting or up, which they close.
+  int replacedLinks = 0;
+  // Disconnects the app asked for, and links that the printer itself dropped.
+  int disconnectRequests = 0;
+  int printerDrops = 0;
   // The key of the printer that is connected now, or empty.
   std::string connectedKey() const;
 

@@ -1,0 +1,41 @@
+#include "link_watch.h"
+
+namespace soak {
+
+LinkWatch::Counts LinkWatch::now() const {
+  const harness::JavaPart& j = h_.java();
+  return {j.connectTimes.size(), j.replacedLinks, j.disconnectRequests, j.printerDrops};
+}
+
+void LinkWatch::begin() {
+  start_ = now();
+  downAtStart_ = h_.java().connectedKey().empty();
+  sawOff_ = !h_.printer().poweredOn();
+}
+
+void LinkWatch::step() {
+  if (!h_.printer().poweredOn()) sawOff_ = true;
+}
+
+std::string LinkWatch::check() const {
+  const Counts n = now();
+  const int replaced = n.replaced - start_.replaced;
+  const int drops = n.drops - start_.drops;
+  const int disconnects = n.disconnects - start_.disconnects;
+  const size_t connects = n.connects - start_.connects;
+  auto counts = [&] {
+    return " (" + std::to_string(connects) + " connections, " + std::to_string(disconnects) +
+           " disconnects asked for, " + std::to_string(drops) + " drops by the printer)";
+  };
+  if (replaced > 0)
+    return "with no link fault the app connected " + std::to_string(replaced) +
+           " times over a link that was up or still connecting" + counts();
+  if (drops > 0 && !sawOff_)
+    return "with no link fault the printer, never switched off, dropped the link" + counts();
+  // Each link is made once: after one that was asked to end, or where none was up.
+  const size_t allowed = static_cast<size_t>(disconnects + drops) + (downAtStart_ ? 1 : 0);
+  if (connects > allowed) return "with no link fault the link was made again and again" + counts();
+  return {};
+}
+
+}  // namespace soak

@@ -1,0 +1,40 @@
+// Watches the link through an episode in which the printer has no link fault: the link is made
+// once and stays up. The app connects only where no link is up or where one was asked to end (a
+// disconnect, or a switch-off from the app), never over a link that is up or still connecting,
+// and the printer never drops the link while it stays switched on.
+//
+// Ownership: the harness is not owned. Thread: the soak's only.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "support/harness.h"
+
+namespace soak {
+
+class LinkWatch {
+ public:
+  explicit LinkWatch(harness::Harness& h) : h_(h) {}
+
+  // At an episode's start.
+  void begin();
+  // After each of the user's steps.
+  void step();
+  // At the episode's end, for an episode without link faults: what went wrong, or empty.
+  std::string check() const;
+
+ private:
+  struct Counts {
+    size_t connects = 0;
+    int replaced = 0, disconnects = 0, drops = 0;
+  };
+  Counts now() const;
+
+  harness::Harness& h_;
+  Counts start_;
+  bool downAtStart_ = false;
+  bool sawOff_ = false;  // the printer was switched off, as the user may do from the app
+};
+
+}  // namespace soak
