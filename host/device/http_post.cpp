@@ -30,12 +30,16 @@ engine::HttpResponse DesktopDevice::httpPost(const std::string& url,
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
   curl_easy_setopt(curl, CURLOPT_TIMEOUT, kTimeoutSeconds);
-  if (curl_easy_perform(curl) == CURLE_OK) {
+  char why[CURL_ERROR_SIZE] = {};
+  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, why);
+  CURLcode code = curl_easy_perform(curl);
+  if (code == CURLE_OK) {
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     response.status = static_cast<int>(status);
   } else {
     response.body.clear();
+    response.error = why[0] ? why : curl_easy_strerror(code);
   }
   curl_slist_free_all(list);
   curl_easy_cleanup(curl);

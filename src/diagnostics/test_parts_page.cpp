@@ -63,9 +63,11 @@ void TestPartsScene::createPageLayer() {
     else
       engine::logf(engine::LogLevel::Debug, kTag, "not found");
   };
+  // Radios and whole-number pickers give their choice as `value`; only decimal pickers also
+  // fill `intValue`.
   auto logIndex = [](const char* format) {
     return [format](Page::_st_page_result r) {
-      engine::logf(engine::LogLevel::Debug, kTag, format, r.intValue);
+      engine::logf(engine::LogLevel::Debug, kTag, format, static_cast<int>(r.value));
     };
   };
 

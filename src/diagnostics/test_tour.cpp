@@ -209,7 +209,12 @@ void TestPlugin::uploadFileData(const std::string& filePath, const std::string& 
       diagnostics::uploadUrl(uploadServer()), {diagnostics::uploadContentType()},
       diagnostics::uploadBody(name, *bytes), this, [](const engine::HttpResponse& response) {
         engine::logf(engine::LogLevel::Info, kTag, "callback");
-        if (response.status < 200 || response.status >= 300)
+        if (response.succeeded()) return;
+        // With no answer at all, the client says why; an answer says it by its status.
+        if (response.status == 0)
+          engine::logf(engine::LogLevel::Warning, kTag, "error: %s",
+                       response.error.empty() ? "no answer" : response.error.c_str());
+        else
           engine::logf(engine::LogLevel::Warning, kTag, "error: HTTP status %d", response.status);
       });
   if (!sent) engine::logf(engine::LogLevel::Warning, kTag, "upload refused: %s", name.c_str());

@@ -39,6 +39,8 @@ enum class LogLevel { Debug, Info, Warning, Error };
 struct HttpResponse {
   int status = 0;  // 0 when no answer came
   std::string body;
+  std::string error;  // the client's own account of why no answer came
+  bool succeeded() const { return status >= 200 && status < 300; }
 };
 
 // Text fields ask the device for a keyboard; the device reports typing back through the stage.

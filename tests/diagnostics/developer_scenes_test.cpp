@@ -6,6 +6,7 @@
 #include "diagnostics_fixture.h"
 #include "support/pictures/snapshot.h"
 #include "widgets/page_layer.h"
+#include "widgets/picker_frame.h"
 #include "widgets/picker_layer.h"
 #include "widgets/radio_button.h"
 #include "widgets/scroll_layer.h"
@@ -131,6 +132,27 @@ TEST(PartsScene, AreasAndWidgets) {
   engine::SpriteItem* field = PageLayer::getPickerItem(page->getMainItemNode(13));
   ASSERT_TRUE(field);
   EXPECT_FALSE(field->enabled());
+
+  // The controls log what was chosen: the radio's row, the pickers' choices as they opened.
+  auto logged = [&](const char* line) { return s.h.device().logged("TestPartsScene", line); };
+  auto* choices = dynamic_cast<RadioButton*>(page->getMainItemNode(7));
+  ASSERT_TRUE(choices);
+  engine::Node* row = choices->getChildByTag(RadioButton::kMenuTag + 2);
+  ASSERT_TRUE(row);
+  s.tapNode(s.find<engine::MenuItem>(row));
+  s.h.advance(0.5);
+  EXPECT_TRUE(logged("handler_radio index=2"));
+  field->setEnabled(true);
+  for (int item : {13, 15}) {
+    PageLayer::getPickerItem(page->getMainItemNode(item))->activate();
+    s.h.advance(0.5);
+    auto* picker = s.find<PickerFrame>();
+    ASSERT_TRUE(picker) << "item " << item;
+    picker->onClose();
+    s.h.advance(1);
+  }
+  EXPECT_TRUE(logged("handler_picker_string index=1"));
+  EXPECT_TRUE(logged("handler_picker_number value=10"));
 
   g->onClick12();
   s.h.advance(0.5);

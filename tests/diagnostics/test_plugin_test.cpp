@@ -234,6 +234,44 @@ TEST(TestPluginUpload, AShotsNameStaysInsideItsFilename) {
   EXPECT_EQ(server.head.find("X-Injected"), std::string::npos);
 }
 
+// A loopback port that nothing listens on.
+int closedPort() {
+  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof a;
+  ::bind(fd, reinterpret_cast<sockaddr*>(&a), size);
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &size);
+  ::close(fd);
+  return ntohs(a.sin_port);
+}
+
+TEST(TestPluginUpload, AnUploadThatGotNoAnswerLogsWhyNotAStatus) {
+  Driver d;
+  d.launchAll();
+  NetworkDevice network(d.h.device());
+  engine::setDevice(&network);
+  TestPlugin::setUploadServer("http://127.0.0.1:" + std::to_string(closedPort()) + "/");
+  const std::string path = engine::files::writablePath() + "shot.png";
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  std::fputs("a picture", f);
+  std::fclose(f);
+  d.plugin = TestPlugin::create(0);
+  d.plugin->uploadFileData(path, "shot");
+  std::string error;
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (error.empty() && std::chrono::steady_clock::now() < until) {
+    d.h.advance(0.05);
+    for (const auto& l : d.h.device().logLines())
+      if (l.tag == "TestPlugin" && l.message.rfind("error: ", 0) == 0) error = l.message;
+  }
+  engine::setDevice(&d.h.device());
+  EXPECT_NE(error, "");
+  EXPECT_EQ(error.find("HTTP status"), std::string::npos) << error;
+  EXPECT_GT(error.size(), std::string("error: ").size()) << "the client says why";
+}
+
 TEST(TestPluginUpload, HeaderLinesThatCouldSplitTheRequestAreRefused) {
   EXPECT_TRUE(engine::HttpClient::validHeader(diagnostics::uploadContentType()));
   for (const char* bad : {"X: a\r\nY: b", "X: a\n", "Bad Name: a", ": a", "X\r: a", "NoColon"})

@@ -96,6 +96,7 @@ TEST_P(Pager, SwipesTurnThePagesWithinTheEndsAndALeftPageIsMadeAgain) {
   EXPECT_NE(s.find<PrintHeadHeightLayer>(), nullptr);
   EXPECT_EQ(s.find<PickerFrame>(), nullptr);
   EXPECT_EQ(s.find<HeaterSettingLayer>(), nullptr) << "the page that left is gone";
+  EXPECT_TRUE(s.h.device().logged("screens", "Swipe LEFT."));
 
   // Back, then past the first page: nothing further.
   engine::Vec2 mid{s.h.stage().designSize().width / 2, 900};
@@ -110,6 +111,10 @@ TEST_P(Pager, SwipesTurnThePagesWithinTheEndsAndALeftPageIsMadeAgain) {
   s.drag(mid, mid + engine::Vec2{-140, 0});
   s.h.advance(1);
   EXPECT_EQ(pager->currentPageIndex, 0);
+  EXPECT_TRUE(s.h.device().logged("screens", "Swipe RIGHT."));
+  s.h.tap(mid);
+  s.h.advance(0.5);
+  EXPECT_TRUE(s.h.device().logged("screens", "onTap called."));
 }
 
 // Swipes quicker than a slide: on, back and on again within 0.3 s. Every page but the last

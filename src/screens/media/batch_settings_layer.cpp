@@ -1,6 +1,7 @@
 #include "screens/media/batch_settings_layer.h"
 
 #include "app/texts.h"
+#include "engine/device.h"
 #include "engine/nine_slice.h"
 #include "engine/sprite.h"
 #include "screens/common/page_slide.h"
@@ -16,6 +17,7 @@
 #include "widgets/event_listener_gesture.h"
 
 namespace {
+constexpr const char* kLog = "screens";
 constexpr float kIndicatorHeight = 114;
 constexpr float kDotGap = 36;
 // The pages, in swipe order; each made with the pager as parent and a page-ready call-back.
@@ -30,6 +32,8 @@ constexpr Make kPages[] = {
     page<CropCutLayer>,        page<DryAfterLayer>,        page<DryingLayer>,
     page<DryingLayerPandC>,    page<CutDistanceLayer>,     page<PresetLayer>,
 };
+
+void trace(const char* line) { engine::logf(engine::LogLevel::Debug, kLog, "%s", line); }
 
 // Stops every touch `node` and its children follow, so a swipe that started on a control of a
 // leaving page ends nowhere.
@@ -80,9 +84,17 @@ void BatchSettingsLayer::setPageSwipe(engine::Size size) {
   auto* gesture = EventListenerGesture::create();
   gesture->setLongTapThreshouldSeconds(kLongTapSeconds);
   gesture->setSwipeThreshouldDistance(kSwipePoints);
+  // Only a horizontal swipe turns the page; every gesture is traced.
+  gesture->onTap = [](engine::Vec2) { trace("onTap called."); };
+  gesture->onLongTapBegan = [](engine::Vec2) { trace("onLongTapBegan called."); };
+  gesture->onLongTapEnded = [](engine::Vec2) { trace("onLongTapEnded called."); };
   gesture->onSwipe = guard([this](EventListenerGesture::SwipeDirection d) {
-    if (d == EventListenerGesture::SwipeDirection::Left) moveBySwipe(false);
-    if (d == EventListenerGesture::SwipeDirection::Right) moveBySwipe(true);
+    using D = EventListenerGesture::SwipeDirection;
+    static constexpr const char* kSwipes[] = {"Swipe UP.", "Swipe DOWN.", "Swipe LEFT.",
+                                              "Swipe RIGHT."};
+    trace(kSwipes[static_cast<int>(d) - static_cast<int>(D::Up)]);
+    if (d == D::Left) moveBySwipe(false);
+    if (d == D::Right) moveBySwipe(true);
   });
   gesture->addTo(front);
 }

@@ -2,6 +2,7 @@
 
 #include "app/printer_remote_app.h"
 #include "app/texts.h"
+#include "engine/device.h"
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
@@ -10,6 +11,7 @@
 
 namespace {
 constexpr const char* kDatabase = "pocketdeck";
+constexpr const char* kLog = "screens";
 constexpr const char* kIndicator = "STRING_PRESET_INDICATOR_MSG";
 constexpr engine::Size kPresetButton{678, 192};
 // The field's arrow stands this far inside its right edge; the buttons' arrows this far outside.
@@ -36,6 +38,15 @@ void addArrow(engine::Node* item, const char* picture, float x, float anchorX) {
   arrow->setAnchor({anchorX, 0.5f});
   arrow->setPosition({x, item->size().height / 2});
   item->addChild(arrow);
+}
+
+template <class... A>
+void trace(const char* format, A... args) {
+  engine::logf(engine::LogLevel::Debug, kLog, format, args...);
+}
+// A popup button that only closes its popup.
+BaseLayer::Callback traced(const char* line) {
+  return [line](engine::Object*) { trace("%s", line); };
 }
 
 // One open-operate-close cycle of the local database.
@@ -96,8 +107,10 @@ PageLayer* PresetLayer::createPage(engine::Size size) {
   items.push_back(PageLayer::GAP(60));
   int field = static_cast<int>(items.size());
   items.push_back(PageLayer::PICKER_STRING(
-      getPresetNameList(), selectedPreset,
-      guard([this](PageLayer::_st_page_result r) { selectedPreset = static_cast<int>(r.value); })));
+      getPresetNameList(), selectedPreset, guard([this](PageLayer::_st_page_result r) {
+        selectedPreset = static_cast<int>(r.value);
+        trace("callback from picker1 index=%d", selectedPreset);
+      })));
   items.push_back(PageLayer::GAP(40));
   auto* pencil =
       engine::SpriteItem::create(engine::Sprite::create("images/btn_write.png"),
@@ -153,18 +166,22 @@ PageLayer* PresetLayer::createPage(engine::Size size) {
 void PresetLayer::onShowPopupEdit() {
   std::vector<std::string> names = getPresetNameList();
   if (selectedPreset < 0 || selectedPreset >= static_cast<int>(names.size())) {
-    showPopup(app::text("STRING_POPUP_PRESET_MSG1"), this, "OK", {}, -1, true);
+    showPopup(app::text("STRING_POPUP_PRESET_MSG1"), this, "OK",
+              traced("callback from PopupPlugin"), -1, true);
     return;
   }
   int preset = selectedPreset;
   auto confirm = guard([this, preset](engine::Object* popup) {
+    trace("callback from PopupPlugin OK");
     std::string name = static_cast<PopupPlugin*>(popup)->getEditText();
+    trace("text = %s", name.c_str());
     setPresetName(preset, name);
     // The picker shows the names as they are now.
     later([this] { setPage(); });
   });
   showPopupWithEditBox(app::text("STRING_PRESET_TXT4"), this, app::text("STRING_POPUP_PRESET_BTN1"),
-                       {}, app::text("STRING_POPUP_PRESET_BTN2"), confirm, names[preset]);
+                       traced("callback from PopupPlugin Cancel"),
+                       app::text("STRING_POPUP_PRESET_BTN2"), confirm, names[preset]);
 }
 
 int PresetLayer::stepsTo(int selected, int current) {
@@ -175,7 +192,7 @@ int PresetLayer::stepsTo(int selected, int current) {
 void PresetLayer::start(bool save) {
   if (selectedPreset < 0) {
     showPopup(app::text("STRING_POPUP_PRESET_MSG1"), this, app::text("STRING_POPUP_PRESET_BTN2"),
-              {}, -1, true);
+              traced("callback from PopupPlugin"), -1, true);
     return;
   }
   showIndicator(app::text(kIndicator));
@@ -195,7 +212,9 @@ void PresetLayer::start(bool save) {
         }
         int steps = stepsTo(selectedPreset, code - 1);
         later([this, save, steps] {
-          auto finished = guard([this](int result) {
+          auto finished = guard([this, save](int result) {
+            trace(save ? "CommandPresetSave Callback(%d)" : "CommandPresetLoad Callback(%d)",
+                  result);
             hideIndicator();
             if (printer::isError(result) && !cutShort()) showErrorPopup(result, true);
           });

@@ -50,9 +50,11 @@ TEST_P(PresetPages, SaveAndLoadStepFromTheCurrentPresetToThePickedOne) {
   ASSERT_TRUE(pickPreset(5));
   EXPECT_EQ(screen()->selectedPreset, 5);
   EXPECT_EQ(s.fieldText(0), "NAME6");
+  EXPECT_TRUE(s.h.device().logged("screens", "callback from picker1 index=5"));
   ASSERT_TRUE(save());
   ASSERT_TRUE(s.quiet(60));
   EXPECT_EQ(s.h.printer().currentPreset(), 5);
+  EXPECT_TRUE(s.h.device().logged("screens", "CommandPresetSave Callback(0)"));
 
   // Back from 5 to 1 goes forward round the end of the list.
   s.h.printer().setValue(kCalibration, 100);
@@ -67,6 +69,7 @@ TEST_P(PresetPages, SaveAndLoadStepFromTheCurrentPresetToThePickedOne) {
   ASSERT_TRUE(s.quiet(60));
   EXPECT_EQ(s.h.printer().currentPreset(), 5);
   EXPECT_EQ(s.h.printer().value(kCalibration), 300) << "preset 6 kept what was saved into it";
+  EXPECT_TRUE(s.h.device().logged("screens", "CommandPresetLoad Callback(0)"));
   EXPECT_FALSE(BaseLayer::mIsErrorPopup);
 }
 
