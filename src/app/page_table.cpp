@@ -7,7 +7,11 @@
 #include "engine/device.h"
 
 void PageTable::add(int main, int sub, Create create) {
-  if (rows_.try_emplace({main, sub}, std::move(create)).second) return;
+  auto [row, added] = rows_.try_emplace({main, sub});
+  if (added) {
+    row->second = std::move(create);
+    return;
+  }
   // Two screens under one id would leave one of them unreachable without a word; the table is
   // filled once at start, so this is a mistake in the code and stops the program there.
   engine::logf(engine::LogLevel::Error, "pages", "page (%d, %d) is already taken", main, sub);
