@@ -20,6 +20,10 @@ using namespace page;
 
 // The recovery after a lost link runs once at a time, whichever screen started it.
 bool gRecovering = false;
+// The screen that runs it, and the last other screen whose lost-link report joined it: should
+// the first go before the recovery ends, the second takes it over.
+engine::Weak<BaseLayer> gRunning;
+engine::Weak<BaseLayer> gJoined;
 
 engine::Scene* phonePage(int main, int sub) {
   PrinterRemoteApp* app = PrinterRemoteApp::get();
@@ -144,12 +148,30 @@ void BaseLayer::setHeadAdjust(const std::function<void(int)>& continuation) {
 void BaseLayer::RePeripheralSearch() {
   mIsErrorPopup = false;
   // A second lost-link report (an operation timing out meanwhile) joins the recovery under way.
-  if (gRecovering) return;
+  if (gRecovering) {
+    if (this != gRunning.get()) gJoined = engine::Weak<BaseLayer>(this);
+    return;
+  }
   gRecovering = true;
-  // Whatever ends the recovery, the next lost link may start one again.
-  int hook = onDestroy([] { gRecovering = false; });
+  gRunning = engine::Weak<BaseLayer>(this);
+  // Whatever ends the recovery, the next lost link may start one again. A screen that goes with
+  // it unfinished leaves a screen that joined it (the page the user opened meanwhile) with a busy
+  // indicator and nothing to end it, so that one looks for the printer itself.
+  int hook = onDestroy([] {
+    gRecovering = false;
+    BaseLayer* joined = gJoined.get();
+    gJoined = engine::Weak<BaseLayer>();
+    if (!joined) return;
+    engine::Weak<BaseLayer> weak(joined);
+    engine::Stage::get().post(joined, [weak] {
+      PrinterRemoteApp* app = PrinterRemoteApp::get();
+      BaseLayer* screen = weak.get();
+      if (screen && screen->onStage() && app && !app->inBackground()) screen->RePeripheralSearch();
+    });
+  });
   auto finish = [this, hook] {
     gRecovering = false;
+    gJoined = engine::Weak<BaseLayer>();
     cancelOnDestroy(hook);
   };
   showIndicator(app::text("STRING_LAYER_BASE_INDICATOR_MSG2"));

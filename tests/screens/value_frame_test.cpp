@@ -162,5 +162,24 @@ TEST(ValueFrame, APageOpenedAsTheLinkGoesLooksForThePrinter) {
   EXPECT_FALSE(s.indicatorShown());
 }
 
+// A page that meets the lost link while the main menu is still looking for the printer joins that
+// search. When the main menu goes with its search unfinished, the page takes it over, rather
+// than keep its busy indicator up with nothing left to end it.
+TEST(ValueFrame, APageThatJoinedARecoveryTakesItOverWhenItsScreenGoes) {
+  Screens s(false, metricTwoHeads());
+  ASSERT_TRUE(s.connect());
+  s.h.printer().setSilent(true);  // found again, but slow to answer
+  s.h.printer().dropLink();
+  const std::string searching = s.text("STRING_LAYER_BASE_INDICATOR_MSG2");
+  ASSERT_TRUE(s.h.runUntil([&] { return s.h.java().indicator.text == searching; }, 5));
+  // A stray end of the indicator let the user tap the system report row meanwhile.
+  BaseLayer::movePage(5, 12, nullptr);
+  s.h.advance(2);
+  s.h.printer().setSilent(false);
+  EXPECT_TRUE(s.waitForKey("STRING_POPUP_LAYER_BASE_MSG13", 60))
+      << "the indicator says \"" << s.h.java().indicator.text << "\"";
+  EXPECT_FALSE(s.indicatorShown());
+}
+
 }  // namespace
 }  // namespace screentest
