@@ -1,5 +1,7 @@
 // Sprites show a picture, a part of one, or (with no picture) a solid rectangle in the node's
-// colour. They anchor at their centre. The node's colour tints the picture.
+// colour. They anchor at their centre. The node's colour tints the picture. A solid rectangle
+// thinner than a pixel at the window's density is drawn one pixel thick, so thin rules never
+// vanish.
 //
 // Ownership: reference-counted nodes; the sprite keeps its texture.
 // Failure: a missing picture shows the placeholder (see pictures.h).

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/label.h"
 #include "engine/layer.h"
 #include "engine/shape_node.h"
+#include "engine/sprite.h"
 #include "engine/stage.h"
 #include "engine/stencil_clip.h"
+#include "engine/view.h"
 #include "fake_device.h"
 
 using namespace engine;
@@ -65,6 +69,31 @@ TEST_F(DrawingFixture, VeryTallLabelDrawsInStrips) {
   EXPECT_FLOAT_EQ(v[0].y, v[8].y);  // first strip's bottom is the second's top
   EXPECT_FLOAT_EQ(v[0].y - v[2].y, -2048);
   EXPECT_FLOAT_EQ(v[12].y, label->worldBox().minY());
+}
+
+TEST_F(DrawingFixture, ARuleThinnerThanAPixelIsDrawnOnePixelThick) {
+  // A 1-point rule and a 3-point one on a 1080-point-wide design, in windows of 420 to 2160 pixels.
+  for (float window : {420.f, 720.f, 1080.f, 2160.f}) {
+    auto view = std::make_unique<View>();
+    view->setFrameSize({window, window * 16 / 9});
+    view->setDesignResolution({1080, 1920});
+    stage.setView(std::move(view));
+    float ppp = window / 1080;
+    for (float thickness : {1.f, 3.f}) {
+      SCOPED_TRACE(testing::Message() << thickness << " pt at " << ppp << " pixels a point");
+      scene->removeAllChildren();
+      Sprite* rule = Sprite::createSolid({500, thickness}, {0, 0, 0, 255});
+      rule->setPosition({540, 700.3f});
+      scene->addChild(rule);
+      stage.frame(0.016f);
+      auto [low, high] =
+          std::minmax_element(renderer.vertices.begin(), renderer.vertices.end(),
+                              [](const Vertex& p, const Vertex& q) { return p.y < q.y; });
+      ASSERT_NE(low, renderer.vertices.end());
+      EXPECT_NEAR((high->y - low->y) * ppp, std::max(1.f, thickness * ppp), 1e-3);
+      EXPECT_NEAR((high->y + low->y) / 2, 700.3f, 1e-3) << "stays centred on its place";
+    }
+  }
 }
 
 TEST_F(DrawingFixture, ClippingNodesNestTheirStencils) {

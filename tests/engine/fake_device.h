@@ -61,10 +61,12 @@ class RecordingRenderer final : public engine::Renderer {
  public:
   int submits = 0;
   std::vector<engine::DrawCommand::Kind> kinds;
+  std::vector<engine::Vertex> vertices;
   void submit(const engine::DrawList& list, const engine::Viewport&) override {
     ++submits;
     kinds.clear();
     for (auto& c : list.commands()) kinds.push_back(c.kind);
+    vertices = list.vertices();
   }
 };
 
