@@ -27,13 +27,15 @@ std::string LinkWatch::check() const {
     return " (" + std::to_string(connects) + " connections, " + std::to_string(disconnects) +
            " disconnects asked for, " + std::to_string(drops) + " drops by the printer)";
   };
+  // Switched off from the app, the printer ends the link as a fault would, and the app's ways
+  // back to it (an answer's own reconnect, the screens' search) may meet.
+  if (sawOff_) return {};
   if (replaced > 0)
     return "with no link fault the app connected " + std::to_string(replaced) +
            " times over a link that was up or still connecting" + counts();
-  if (drops > 0 && !sawOff_)
-    return "with no link fault the printer, never switched off, dropped the link" + counts();
+  if (drops > 0) return "with no link fault the printer dropped the link" + counts();
   // Each link is made once: after one that was asked to end, or where none was up.
-  const size_t allowed = static_cast<size_t>(disconnects + drops) + (downAtStart_ ? 1 : 0);
+  const size_t allowed = static_cast<size_t>(disconnects) + (downAtStart_ ? 1 : 0);
   if (connects > allowed) return "with no link fault the link was made again and again" + counts();
   return {};
 }

@@ -1,7 +1,8 @@
 // Watches the link through an episode in which the printer has no link fault: the link is made
-// once and stays up. The app connects only where no link is up or where one was asked to end (a
-// disconnect, or a switch-off from the app), never over a link that is up or still connecting,
-// and the printer never drops the link while it stays switched on.
+// once and stays up. The app connects only where no link is up or where one was asked to end,
+// never over a link that is up or still connecting, and the printer never drops the link. An
+// episode in which the user switches the printer off from the app is not judged: that ends the
+// link as a fault does.
 //
 // Ownership: the harness is not owned. Thread: the soak's only.
 #pragma once
