@@ -77,6 +77,12 @@ TEST_F(BridgeFixture, ShiftJisConversionCutsAtACharacterBoundary) {
     UtilityPlugin::convSJIStoUTF8(c.source, out, c.capacity);
     EXPECT_STREQ(out, c.expected);
   }
+  // No room at all writes nothing, not even the terminator.
+  for (int capacity : {0, -1}) {
+    char around[3] = {'x', 'x', 'x'};
+    UtilityPlugin::convSJIStoUTF8("MEDIA", around + 1, capacity);
+    EXPECT_EQ(std::string(around, 3), "xxx") << capacity;
+  }
   EXPECT_TRUE(h.device().logged("UtilityPluginJNI", "UtilityPluginNative::convSJIStoUTF8 len=5"));
   expectCleanJni();
 }
