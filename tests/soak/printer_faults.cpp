@@ -48,7 +48,10 @@ std::string detailFor(sim::ErrorScreen screen, std::mt19937_64& rng) {
     case E::WrongCartridge: {
       int first = upTo(kSlotsNamed), second = upTo(kSlotsNamed);
       std::string slots = std::to_string(first);
-      if (second != first) slots += "," + std::to_string(second);
+      if (second != first) {
+        slots += ',';
+        slots += std::to_string(second);
+      }
       return slots;
     }
     case E::MotorError:

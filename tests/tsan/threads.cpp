@@ -141,9 +141,12 @@ class JavaSide {
   void traffic(std::mt19937& rng) {
     int roll = static_cast<int>(rng() % 1000);
     if (connected_) {
-      std::vector<uint8_t> text = {0x15, 18, 0, static_cast<uint8_t>(roll & 1)};
       const char* line = roll & 2 ? "W1626mm         " : "SETUP SHEET     ";
-      text.insert(text.end(), line, line + 16);
+      std::vector<uint8_t> text(4 + 16);
+      text[0] = 0x15;
+      text[1] = 18;
+      text[3] = static_cast<uint8_t>(roll & 1);
+      std::copy(line, line + 16, text.begin() + 4);
       frame(text);
       frame({0x05, 0, static_cast<uint8_t>(roll % 8), 0x1C, 0x1C, 0x1C, 0x1C, 0x1C, 0x1C, 0x1C, 0});
       frame({0x41});
