@@ -223,9 +223,9 @@ TEST(MendedFaults, DrainTrayStepsSeeTheirOwnPrompts) {
               rig.popups.end());
 }
 
-// With cover R closed while the valve prompt stands, closing the valve skips the cover prompt and
-// blanks the panel: the valve step answers 1 for that blank rather than raising it as an error,
-// and the printer drains the tray by itself.
+// With cover R closed while the valve prompt stands, closing the valve skips the cover prompt:
+// the panel goes blank, then shows the processing text. The valve step answers 1 rather than
+// raising the blank as an error, and the printer drains the tray by itself.
 TEST(MendedFaults, DrainTrayValveStepSeesTheBlankWhenCoverRIsAlreadyClosed) {
   Rig rig;
   ASSERT_TRUE(rig.initialize());

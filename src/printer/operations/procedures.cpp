@@ -38,8 +38,6 @@ constexpr Prompt kEmptyBottle{field<15>("EMPTY          ", "ﾊｲｴｷ ｦ ｽ
                               field<15>("   DRAIN BOTTLE", "               ")};
 constexpr Prompt kResetCounter{field<16>("RESET DRAIN     ", "ﾊｲｴｷ ﾉ ｶｳﾝﾄ ｦ   "),
                                field<15>("        COUNTER", "        ﾘｾｯﾄｼﾏｽ")};
-constexpr Prompt kBlank{field<16>("                ", "                "),
-                        field<16>("                ", "                ")};
 
 // The menu items the procedures start from and end on.
 constexpr Field kMaintenance = field<14>("MAINTENANCE   ", "ﾒﾝﾃﾅﾝｽ        ");
@@ -111,7 +109,9 @@ constexpr ProcedureStep kTrayCleaning[] = {
 };
 
 // Steps 4, 5 and 7 also leave alone the prompt they wait for, or it would stand as an error
-// popup and the step could never see it.
+// popup and the step could never see it. With cover R already closed, step 5 sees the blank
+// moment and then the processing text; it answers 1 on the processing, as step 6 does, so the
+// screen it leads to never stands over the blank panel, which would read as a printer gone off.
 constexpr ProcedureStep kDrainTray[] = {
     {.keys = "M D5 R D11+ap R D4"_keys,
      .ignore = {ERR_COVER_R},
@@ -125,9 +125,9 @@ constexpr ProcedureStep kDrainTray[] = {
      .results = {{{&kCloseValve, 0}, {&kCloseR, 1}}},
      .suppresses = ERR_FINISHED,
      .suppressOn = 1},
-    {.ignore = {ERR_COVER_R, ERR_FINISHED, ERR_POWER},
+    {.ignore = {ERR_COVER_R, ERR_FINISHED, ERR_POWER, ERR_NOW_PROCESSING},
      .current = &kCloseValve,
-     .results = {{{&kCloseR, 0}, {&kBlank, 1}}}},
+     .results = {{{&kCloseR, 0}, {&kProcessing, 1}}}},
     {.ignore = {ERR_COVER_R, ERR_POWER, ERR_NOW_PROCESSING},
      .current = &kCloseR,
      .results = {{{&kProcessing, 0}}}},

@@ -51,7 +51,7 @@ struct Outcome {
 
 struct ProcedureStep {
   KeyPath keys = {};
-  std::array<int, 3> ignore = {};  // error codes the step's own prompts raise; 0 ends the list
+  std::array<int, 4> ignore = {};  // error codes the step's own prompts raise; 0 ends the list
   bool emptiesSuppressed = false;  // it presses ENTER on a prompt that was set aside
   // First the panel must show this menu item, on which `itemKey` is pressed at once.
   const Prompt* item = nullptr;
