@@ -17,6 +17,14 @@ TEST_F(BridgeFixture, ConstructorHandsOverTheIdsAndTheDelegateHandle) {
   expectCleanJni();
 }
 
+// No service id: nothing is handed over, rather than an id read from an empty list.
+TEST_F(BridgeFixture, AnEmptyServiceListHandsOverNothing) {
+  makeBridge({}, {"c1"});
+  EXPECT_EQ(h.jvm().calls(kBtle, "setServiceUDID"), 0);
+  EXPECT_TRUE(h.java().characteristicIds.empty());
+  expectCleanJni();
+}
+
 struct MissingCase {
   const char* missing;
   bool service, characteristics, handle;  // what Java still got
@@ -96,6 +104,9 @@ TEST_F(BridgeFixture, SendDataPassesTheBytesAndTheirCount) {
   ASSERT_EQ(h.java().sent.size(), 2u);
   EXPECT_EQ(h.java().sent[0], std::vector<uint8_t>(packet, packet + 7));
   EXPECT_EQ(h.java().sent[1], std::vector<uint8_t>{});
+  // A length that no Java array can have goes nowhere.
+  bridge->SendData("k", packet, 0x80000000u);
+  EXPECT_EQ(h.java().sent.size(), 2u);
   expectCleanJni();
 }
 
