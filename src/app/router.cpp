@@ -149,7 +149,7 @@ void BaseLayer::RePeripheralSearch() {
   mIsErrorPopup = false;
   // A second lost-link report (an operation timing out meanwhile) joins the recovery under way.
   if (gRecovering) {
-    if (this != gRunning.get()) gJoined = engine::Weak<BaseLayer>(this);
+    if (gRunning.handle().get() != this) gJoined = engine::Weak<BaseLayer>(this);
     return;
   }
   gRecovering = true;
@@ -157,21 +157,24 @@ void BaseLayer::RePeripheralSearch() {
   // Whatever ends the recovery, the next lost link may start one again. A screen that goes with
   // it unfinished leaves a screen that joined it (the page the user opened meanwhile) with a busy
   // indicator and nothing to end it, so that one looks for the printer itself.
+  // The joined screen may be going in the same teardown (a tablet page with its main screen), so
+  // it is looked at only on the next engine turn, when it is either gone or whole.
   int hook = onDestroy([] {
     gRecovering = false;
-    BaseLayer* joined = gJoined.get();
+    engine::WeakHandle joined = gJoined.handle();
     gJoined = engine::Weak<BaseLayer>();
-    if (!joined) return;
-    engine::Weak<BaseLayer> weak(joined);
-    engine::Stage::get().post(joined, [weak] {
+    gRunning = engine::Weak<BaseLayer>();
+    if (joined.expired()) return;
+    engine::Stage::get().post([joined] {
       PrinterRemoteApp* app = PrinterRemoteApp::get();
-      BaseLayer* screen = weak.get();
+      auto* screen = static_cast<BaseLayer*>(joined.get());
       if (screen && screen->onStage() && app && !app->inBackground()) screen->RePeripheralSearch();
     });
   });
   auto finish = [this, hook] {
     gRecovering = false;
     gJoined = engine::Weak<BaseLayer>();
+    gRunning = engine::Weak<BaseLayer>();
     cancelOnDestroy(hook);
   };
   showIndicator(app::text("STRING_LAYER_BASE_INDICATOR_MSG2"));

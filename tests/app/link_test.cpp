@@ -89,6 +89,22 @@ TEST_P(Link, BackgroundDuringAProcedureKeepsTheLinkAndTheScreen) {
 INSTANTIATE_TEST_SUITE_P(Layouts, Link, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Tablet" : "Phone"; });
 
+// On a tablet the page in the pane may run the recovery that the main screen joined; both go in
+// one teardown when the scene changes, the page while the main screen is half destroyed already.
+TEST(LostLink, ARecoveryThatGoesWithItsJoinerInOneTeardownTouchesNeither) {
+  App a(options(true));
+  ASSERT_TRUE(a.connect());
+  ASSERT_NE(a.screen(), a.top()) << "a page stands in the pane";
+  a.h.printer().setSilent(true);
+  a.h.printer().dropLink();
+  a.screen()->RePeripheralSearch();
+  a.top()->RePeripheralSearch();
+  engine::Stage::get().replaceScene(engine::Scene::create());
+  a.h.advance(1);
+  a.h.printer().setSilent(false);
+  EXPECT_TRUE(a.h.runUntil([&] { return !a.indicatorShown(); }, 60));
+}
+
 TEST(Connecting, ARefusedConnectionIsToldAndTheListStays) {
   App a(options(false));
   ASSERT_TRUE(a.toList());
