@@ -13,6 +13,7 @@
 #include "engine/sprite.h"
 #include "engine/stage.h"
 #include "printer/bridge/indicator_plugin.h"
+#include "printer/models.h"
 #include "widgets/list_menu.h"
 #include "widgets/popup_plugin.h"
 #include "widgets/scroll_layer.h"
@@ -25,7 +26,6 @@ constexpr engine::Color4B kBody{85, 85, 85, 255};
 constexpr engine::Color4B kWhite{255, 255, 255, 255};
 constexpr engine::Color4B kPanel{242, 242, 242, 255};
 constexpr float kTabletFrame = 60, kTabletFrameSides = 120;
-constexpr const char* kSupported[] = {"ZQ-910", "ZQ-810", "ZQ-710", "ZR-810", "ZR-710"};
 
 PrinterCtrlPlugin* ctl() { return PrinterRemoteApp::get()->getPrinterCtrl(); }
 
@@ -310,8 +310,4 @@ void StartScene::showPopupMessage(const std::string& text) {
            10001);
 }
 
-bool StartScene::isSupportedDecive(const std::string& key) {
-  for (const char* model : kSupported)
-    if (key.find(model) != std::string::npos) return true;
-  return false;
-}
+bool StartScene::isSupportedDecive(const std::string& key) { return printer::models::offered(key); }

@@ -56,9 +56,9 @@ bool autoPinch(std::string_view model) { return oneOf(model, kAutoPinch); }
 
 bool allowedInkType(int inkType) { return inkType >= 2 && inkType <= 13 && inkType != 6; }
 
-bool supported(std::string_view model) {
+bool offered(std::string_view key) {
   for (const auto& m : kSupported)
-    if (m.name == model) return true;
+    if (key.find(m.name) != std::string_view::npos) return true;
   return false;
 }
 

@@ -22,7 +22,8 @@ bool allowedInkType(int inkType);
 // characters of the firmware screen). A model outside the supported list is not supported.
 bool allowedVersions(std::string_view model, bool newOptionMenu, double menuVersion,
                      std::string_view firmwareText);
-// The models this app offers.
-bool supported(std::string_view model);
+// Whether the printer list offers the printer of this peripheral key: the key names one of the
+// supported models anywhere in it (a second-generation key names none).
+bool offered(std::string_view peripheralKey);
 
 }  // namespace printer::models

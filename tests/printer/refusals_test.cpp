@@ -145,13 +145,15 @@ TEST(ModelRules, CapabilitiesAndCompatibility) {
   struct Case {
     const char* key;
     int slots;
-    bool singleHead, autoPinch, supportedModel;
+    bool singleHead, autoPinch, offeredKey;
   };
+  // The list offers a key that names a supported model anywhere in it.
   const std::vector<Case> cases = {
-      {"ZR-810/ZA1", 4, true, false, true},
-      {"ZQ-910/ZA1", 8, false, false, true},
-      {"ZQ2-910/ZA1", 8, false, true, false},
-      {"ZQ-810", 8, false, false, false},
+      {"ZR-810/ZA1", 4, true, false, true},   {"ZQ-910/ZA1", 8, false, false, true},
+      {"ZQ-710/ZA1", 8, false, false, true},  {"ZR-710/ZA1", 4, true, false, true},
+      {"ZQ2-910/ZA1", 8, false, true, false}, {"ZQ2-810/ZA1", 8, false, true, false},
+      {"ZQ-810", 8, false, false, true},      {"BT ZQ-810 hall/ZA1", 8, false, false, true},
+      {"ZX-810/ZA1", 8, false, false, false}, {"", 8, false, false, false},
   };
   for (const auto& c : cases) {
     std::string model = modelOf(c.key);
@@ -159,7 +161,7 @@ TEST(ModelRules, CapabilitiesAndCompatibility) {
     EXPECT_EQ(singleHeadUnit(model), c.singleHead) << c.key;
     EXPECT_EQ(noOptionalHeater(model), c.singleHead) << c.key;
     EXPECT_EQ(autoPinch(model), c.autoPinch) << c.key;
-    EXPECT_EQ(supported(model), c.supportedModel) << c.key;
+    EXPECT_EQ(offered(c.key), c.offeredKey) << c.key;
   }
   EXPECT_TRUE(allowedVersions("ZQ-810", true, 2.7, ""));
   EXPECT_FALSE(allowedVersions("ZQ-810", true, 2.8, ""));
