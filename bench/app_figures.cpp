@@ -112,8 +112,8 @@ class QuietDevice final : public engine::Device {
   void log(engine::LogLevel, const char*, const std::string&) override {}
   engine::HttpResponse httpPost(const std::string& url,
                                 const std::map<std::string, std::string>& headers,
-                                const std::string& body) override {
-    return inner_.httpPost(url, headers, body);
+                                const std::string& body, const std::atomic<bool>& cancel) override {
+    return inner_.httpPost(url, headers, body, cancel);
   }
 
  private:

@@ -7,6 +7,7 @@
 // Thread: engine thread, except `log`, which any thread may call.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -42,7 +43,7 @@ class DesktopDevice final : public engine::Device {
   void log(engine::LogLevel level, const char* tag, const std::string& message) override;
   engine::HttpResponse httpPost(const std::string& url,
                                 const std::map<std::string, std::string>& headers,
-                                const std::string& body) override;
+                                const std::string& body, const std::atomic<bool>& cancel) override;
 
   void setDpi(float dpi) { settings_.dpi = dpi; }
   void setMinLogLevel(engine::LogLevel level) { settings_.minLevel = level; }

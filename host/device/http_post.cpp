@@ -9,11 +9,17 @@ size_t collect(char* data, size_t size, size_t count, void* out) {
   return size * count;
 }
 constexpr long kTimeoutSeconds = 20;
+
+// Called by the transfer often while it runs or waits; a non-zero answer ends it.
+int stopWhenCancelled(void* cancel, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return static_cast<const std::atomic<bool>*>(cancel)->load() ? 1 : 0;
+}
 }  // namespace
 
 engine::HttpResponse DesktopDevice::httpPost(const std::string& url,
                                              const std::map<std::string, std::string>& headers,
-                                             const std::string& body) {
+                                             const std::string& body,
+                                             const std::atomic<bool>& cancel) {
   engine::HttpResponse response;
   CURL* curl = curl_easy_init();
   if (!curl) return response;
@@ -30,6 +36,9 @@ engine::HttpResponse DesktopDevice::httpPost(const std::string& url,
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
   curl_easy_setopt(curl, CURLOPT_TIMEOUT, kTimeoutSeconds);
+  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, stopWhenCancelled);
+  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&cancel));
+  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
   char why[CURL_ERROR_SIZE] = {};
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, why);
   CURLcode code = curl_easy_perform(curl);

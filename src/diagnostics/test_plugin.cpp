@@ -27,6 +27,8 @@ std::atomic<bool> TestPlugin::ready{false};
 struct TestPlugin::Shared {
   engine::WeakHandle self;
   std::atomic<bool> testing{false};
+  // Counts the tours started and stopped: a step handed over in an earlier one does not run.
+  std::atomic<int> tour{0};
   std::atomic<bool> due{false};
   std::atomic<bool> checkPending{false};
   std::atomic<int> serial{0};
@@ -124,11 +126,15 @@ void TestPlugin::startTest() {
   if (PlatformPlugin::getModelName(model, sizeof model - 1))
     modelName = diagnostics::Replace(model, ",", "_");
   language = engine::device().language() == "ja" ? "ja" : "en";
+  int tour = ++shared_->tour;
   shared_->testing = true;
-  testThread = std::thread(inThreadStartTest, shared_);
+  testThread = std::thread(inThreadStartTest, shared_, tour);
 }
 
-void TestPlugin::stopTest() { shared_->testing = false; }
+void TestPlugin::stopTest() {
+  shared_->testing = false;
+  ++shared_->tour;
+}
 
 bool TestPlugin::isTesting() const { return shared_->testing; }
 
@@ -136,13 +142,15 @@ void TestPlugin::joinWorker() {
   if (testThread.joinable()) testThread.join();
 }
 
-void TestPlugin::inThreadStartTest(const std::shared_ptr<Shared>& shared) {
+void TestPlugin::inThreadStartTest(const std::shared_ptr<Shared>& shared, int tour) {
   engine::logf(engine::LogLevel::Info, kTag, "##### Start Test Sequence #####");
   while (shared->testing) {
     ready = false;
     shared->due = false;
     int serial = ++shared->serial;
-    engine::Stage::get().post([shared, serial] {
+    engine::Stage::get().post([shared, serial, tour] {
+      // Stopped since it was handed over: the step does not run.
+      if (shared->tour != tour) return;
       TestPlugin* p = shared->plugin();
       if (!p) {
         shared->testing = false;

@@ -49,7 +49,8 @@ class TestPlugin : public engine::Node {
 
   // --- the tour ---
   void startTest();
-  // Ends the tour at once; the worker leaves its wait by itself.
+  // Ends the tour at once: a step handed to the engine thread before it does not run. The worker
+  // leaves its wait by itself.
   void stopTest();
   bool isTesting() const;
   int testStep() const { return testStep_; }
@@ -93,7 +94,7 @@ class TestPlugin : public engine::Node {
  private:
   struct Shared;
   TestPlugin();
-  static void inThreadStartTest(const std::shared_ptr<Shared>& shared);
+  static void inThreadStartTest(const std::shared_ptr<Shared>& shared, int tour);
   // Runs `steps` one after another on the running scene.
   static void runOnScene(const std::vector<engine::Action*>& steps);
   void joinWorker();

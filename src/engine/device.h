@@ -5,6 +5,7 @@
 // Thread: every function may be called from the engine thread; `log` from any thread.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -93,9 +94,11 @@ class Device {
   virtual void log(LogLevel level, const char* tag, const std::string& message) = 0;
 
   // --- network (developer tools only) ---
+  // Blocks until the answer or a failure; soon after `cancel` turns true it gives up, with no
+  // answer.
   virtual HttpResponse httpPost(const std::string& url,
                                 const std::map<std::string, std::string>& headers,
-                                const std::string& body) = 0;
+                                const std::string& body, const std::atomic<bool>& cancel) = 0;
 };
 
 // The installed device. Hosts call `setDevice` before creating the stage.

@@ -15,6 +15,7 @@ bool isTokenChar(char c) {
 }  // namespace
 
 HttpClient::~HttpClient() {
+  for (Request& r : requests_) r.cancel->store(true);
   for (Request& r : requests_) r.thread.join();
 }
 
@@ -57,15 +58,16 @@ bool HttpClient::post(const std::string& url, const std::vector<std::string>& he
   auto pending = std::make_shared<Pending>(Pending{WeakHandle(owner), std::move(done)});
   reap();
   auto finished = std::make_shared<std::atomic<bool>>(false);
-  std::thread thread(
-      [url, headers, body = std::move(body), pending = std::move(pending), finished]() mutable {
-        HttpResponse response = device().httpPost(url, headers, body);
-        Stage::get().post([pending = std::move(pending), response] {
-          if (pending->target.get() && pending->done) pending->done(response);
-        });
-        finished->store(true);
-      });
-  requests_.push_back({std::move(thread), std::move(finished)});
+  auto cancel = std::make_shared<std::atomic<bool>>(false);
+  std::thread thread([url, headers, body = std::move(body), pending = std::move(pending), finished,
+                      cancel]() mutable {
+    HttpResponse response = device().httpPost(url, headers, body, *cancel);
+    Stage::get().post([pending = std::move(pending), response] {
+      if (pending->target.get() && pending->done) pending->done(response);
+    });
+    finished->store(true);
+  });
+  requests_.push_back({std::move(thread), std::move(finished), std::move(cancel)});
   return true;
 }
 

@@ -3,8 +3,9 @@
 //
 // Safety: a header line must be "Name: value" with a token for a name and no line break anywhere;
 // a request with any other header line is refused before anything is sent.
-// Ownership: the creator owns it; the destructor waits for the requests under way. `done` is
-// dropped when its owner node is gone by the time the answer arrives.
+// Ownership: the creator owns it; the destructor cancels the requests under way and waits for
+// them to stop, which they do soon, not at their time-out. `done` is dropped when its owner node
+// is gone by the time the answer arrives.
 // Thread: `post` on the engine thread; the request runs on a thread of its own.
 #pragma once
 
@@ -39,6 +40,7 @@ class HttpClient {
   struct Request {
     std::thread thread;
     std::shared_ptr<std::atomic<bool>> finished;
+    std::shared_ptr<std::atomic<bool>> cancel;
   };
   // Joins the requests that have ended.
   void reap();

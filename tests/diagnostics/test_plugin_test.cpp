@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 #include <chrono>
+#include <thread>
 
 #include "device/desktop_device.h"
 #include "diagnostics/upload_form.h"
@@ -47,8 +48,8 @@ class NetworkDevice final : public engine::Device {
   }
   engine::HttpResponse httpPost(const std::string& url,
                                 const std::map<std::string, std::string>& headers,
-                                const std::string& body) override {
-    return http_.httpPost(url, headers, body);
+                                const std::string& body, const std::atomic<bool>& cancel) override {
+    return http_.httpPost(url, headers, body, cancel);
   }
 
  private:
@@ -272,6 +273,38 @@ TEST(TestPluginUpload, AnUploadThatGotNoAnswerLogsWhyNotAStatus) {
   EXPECT_GT(error.size(), std::string("error: ").size()) << "the client says why";
 }
 
+// An upload to a server that takes the connection and never answers holds nothing up when the
+// driver goes: the app's exit does not wait for the client's time-out.
+TEST(TestPluginUpload, ADriverThatGoesDoesNotWaitForAnUnansweredUpload) {
+  int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof a;
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&a), size), 0);
+  ASSERT_EQ(::listen(listener, 4), 0);
+  ::getsockname(listener, reinterpret_cast<sockaddr*>(&a), &size);
+  Driver d;
+  d.launchAll();
+  NetworkDevice network(d.h.device());
+  engine::setDevice(&network);
+  TestPlugin::setUploadServer("http://127.0.0.1:" + std::to_string(ntohs(a.sin_port)) + "/");
+  const std::string path = engine::files::writablePath() + "shot.png";
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  std::fputs("a picture", f);
+  std::fclose(f);
+  d.plugin = TestPlugin::create(0);
+  d.plugin->uploadFileData(path, "shot");
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the request is under way
+  auto start = std::chrono::steady_clock::now();
+  d.plugin = nullptr;
+  d.h.advance(0.1);
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  engine::setDevice(&d.h.device());
+  ::close(listener);
+  EXPECT_LT(seconds, 5) << "the driver waited for the upload's time-out";
+}
+
 TEST(TestPluginUpload, HeaderLinesThatCouldSplitTheRequestAreRefused) {
   EXPECT_TRUE(engine::HttpClient::validHeader(diagnostics::uploadContentType()));
   for (const char* bad : {"X: a\r\nY: b", "X: a\n", "Bad Name: a", ": a", "X\r: a", "NoColon"})
@@ -294,6 +327,20 @@ TEST(TestPluginNames, ShotsOfOnePageAreCountedAndCommasLeaveTheModelName) {
   EXPECT_EQ(diagnostics::Replace("a,,b", ",", ",_"), "a,_,_b");
   EXPECT_EQ(diagnostics::fileNameOf("../x/y z"), ".._x_y_z");
   EXPECT_EQ(diagnostics::fileNameOf(".."), "_..");
+}
+
+TEST(TestPluginTour, AStepHandedOverBeforeTheStopDoesNotRunAfterIt) {
+  Driver d;
+  d.launchAll();
+  ASSERT_TRUE(d.waitForText(d.h.printer().scanKey(), 15));
+  d.plugin = TestPlugin::create(0);
+  d.plugin->startTest();
+  // The worker hands the first step over at once; the engine thread has not run it yet.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  d.plugin->stopTest();
+  d.h.advance(1);
+  EXPECT_EQ(d.plugin->testStep(), 0);
+  EXPECT_FALSE(d.plugin->isTesting());
 }
 
 TEST(TestPluginSwipe, MovesOnePointAtATimeAlongTheLongerAxis) {

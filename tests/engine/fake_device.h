@@ -51,7 +51,7 @@ class FakeDevice final : public engine::Device {
   void hideKeyboard() override { ++keyboardHidden; }
   void log(engine::LogLevel, const char*, const std::string&) override {}
   engine::HttpResponse httpPost(const std::string&, const std::map<std::string, std::string>&,
-                                const std::string&) override {
+                                const std::string&, const std::atomic<bool>&) override {
     return {};
   }
 };

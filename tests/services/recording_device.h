@@ -50,7 +50,7 @@ class RecordingDevice : public engine::Device {
     lines.push_back(message);
   }
   engine::HttpResponse httpPost(const std::string&, const std::map<std::string, std::string>&,
-                                const std::string&) override {
+                                const std::string&, const std::atomic<bool>&) override {
     return {};
   }
 };

@@ -39,7 +39,7 @@ class HarnessDevice final : public engine::Device {
   void hideKeyboard() override { keyboardShown = false; }
   void log(engine::LogLevel level, const char* tag, const std::string& message) override;
   engine::HttpResponse httpPost(const std::string&, const std::map<std::string, std::string>&,
-                                const std::string&) override {
+                                const std::string&, const std::atomic<bool>&) override {
     return {};
   }
 

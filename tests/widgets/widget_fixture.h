@@ -72,7 +72,7 @@ class MetricDevice : public engine::Device {
     lines.push_back(message);
   }
   engine::HttpResponse httpPost(const std::string&, const std::map<std::string, std::string>&,
-                                const std::string&) override {
+                                const std::string&, const std::atomic<bool>&) override {
     return {};
   }
 };

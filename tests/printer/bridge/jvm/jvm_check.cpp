@@ -54,7 +54,7 @@ struct LogDevice final : engine::Device {
     lines.push_back(std::string(tag) + ": " + message);
   }
   engine::HttpResponse httpPost(const std::string&, const std::map<std::string, std::string>&,
-                                const std::string&) override {
+                                const std::string&, const std::atomic<bool>&) override {
     return {};
   }
   bool logged(const std::string& line) {
