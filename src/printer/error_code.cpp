@@ -83,9 +83,13 @@ const char* ErrorCode::getErrorMessage(int code) {
     return nullptr;
   if ((code == ERR_MOTOR_ERROR || code == ERR_SERVICE_CALL) && detail_.empty()) return nullptr;
   size_t at = message_.find(info->placeholder);
-  // The detail is panel bytes; the message is UTF-8.
-  if (at != std::string::npos)
-    message_.replace(at, std::string(info->placeholder).size(), panelToUtf8(detail_));
+  // The detail is panel bytes; the message is UTF-8. A field read off the panel keeps the blanks
+  // that pad it there, which would stand inside the sentence: "(code 0123     )".
+  if (at != std::string::npos) {
+    std::string shown = panelToUtf8(detail_);
+    shown.erase(shown.find_last_not_of(' ') + 1);
+    message_.replace(at, std::string(info->placeholder).size(), shown);
+  }
   return message_.c_str();
 }
 

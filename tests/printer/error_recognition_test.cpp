@@ -87,7 +87,12 @@ TEST_F(Recogniser, MessagesFillTheirDetailAsUtf8OrHaveNone) {
   check("CLEANING...     ", std::string(11, ' ') + "5\xCC\xDD  ");
   ASSERT_NE(ec.getErrorMessage(ERR_CLEANING), nullptr);
   EXPECT_EQ(std::string(ec.getErrorMessage(ERR_CLEANING)),
-            "STRING_ERR_CLEANING [SLOT][CODE]5ﾌﾝ  [NUMBER]");
+            "STRING_ERR_CLEANING [SLOT][CODE]5ﾌﾝ[NUMBER]");
+  // A code padded to its field on the panel reads without the padding.
+  check("SCAN MOTOR ERROR", "CODE:0123       ");
+  ASSERT_NE(ec.getErrorMessage(ERR_MOTOR_ERROR), nullptr);
+  EXPECT_EQ(std::string(ec.getErrorMessage(ERR_MOTOR_ERROR)),
+            "STRING_ERR_MOTOR_ERROR [SLOT]0123[TIME][NUMBER]");
   check("WRONG CARTRIDGE ", "    1 3 5 7     ", "", std::string(16, ' '));
   EXPECT_EQ(ec.getErrorMessage(ERR_WRONG_CARTRIDGE), nullptr);
   EXPECT_STREQ(ec.getErrorString(ERR_COVER_R), "ERR_COVER_R");
