@@ -4,9 +4,21 @@
 
 namespace engine {
 
+namespace {
+MenuItem::Observer& activationObserver() {
+  static MenuItem::Observer observer;
+  return observer;
+}
+}  // namespace
+
+void MenuItem::setActivationObserver(Observer observer) {
+  activationObserver() = std::move(observer);
+}
+
 void MenuItem::activate() {
   if (!enabled_ || !callback_) return;
   Ref<MenuItem> keep(this);
+  if (const Observer& observe = activationObserver()) observe(*this);
   Callback fn = callback_;  // the call-back may replace itself
   fn(this);
 }

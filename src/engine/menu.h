@@ -24,6 +24,10 @@ class MenuItem : public Node {
   void setCallback(Callback callback) { callback_ = std::move(callback); }
   // Runs the call-back when enabled.
   virtual void activate();
+  // Told of each item about to run its call-back; one observer at a time, none by default. For
+  // checks that count what one touch sets off.
+  using Observer = std::function<void(MenuItem& item)>;
+  static void setActivationObserver(Observer observer);
   virtual void selected();
   virtual void unselected();
   bool isSelected() const { return selected_; }

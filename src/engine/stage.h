@@ -46,6 +46,8 @@ class Stage {
   // does the new one hear that it has finished entering.
   void replaceScene(Scene* scene, float fadeSeconds = 0);
   bool inTransition() const { return transition_.active; }
+  // The scene that `replaceScene` puts on stage at the next frame, or null.
+  Scene* pendingScene() const { return hasNext_ ? next_.get() : nullptr; }
 
   // --- design space ---
   Size designSize() const { return designSize_; }

@@ -26,6 +26,13 @@ void Connection::prune() {
   std::erase_if(listeners_, [](auto& r) { return r->node.expired(); });
 }
 
+std::vector<engine::Node*> Connection::listenerNodes() const {
+  std::vector<engine::Node*> out;
+  for (auto& r : listeners_)
+    if (auto* n = static_cast<engine::Node*>(r->node.get())) out.push_back(n);
+  return out;
+}
+
 bool Connection::Connect(const std::string& key) {
   if (reconnectRetries == 0) reconnectRetries = kAttempts;
   reconnecting = true;

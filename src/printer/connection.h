@@ -41,6 +41,8 @@ class Connection {
   // RegisterCallbackEvent does and returns the listener's number, which `stopListening` takes.
   unsigned listen(engine::Node* node, Listener listener, float timeout);
   void stopListening(unsigned id);
+  // The nodes listening, a node once for each of its listeners.
+  std::vector<engine::Node*> listenerNodes() const;
 
   // `done(0)` when the remembered printer is found, -20000 after three scans without it.
   void CommandSearchWithCallback(engine::Node* node, const std::function<void(int)>& done);

@@ -25,6 +25,13 @@ bool Interrupts::hasListeners() {
   return !listeners_.empty();
 }
 
+std::vector<engine::Node*> Interrupts::listenerNodes() const {
+  std::vector<engine::Node*> out;
+  for (auto& r : listeners_)
+    if (auto* n = static_cast<engine::Node*>(r->node.get())) out.push_back(n);
+  return out;
+}
+
 void Interrupts::interruptSend(int code, bool show) {
   prune();
   auto snapshot = listeners_;

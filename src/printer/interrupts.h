@@ -30,6 +30,8 @@ class Interrupts {
   void UnRegisterInterruptEvent(engine::Node* node);
   void clearListeners() { listeners_.clear(); }
   bool hasListeners();
+  // The nodes listening, a node once for each of its listeners.
+  std::vector<engine::Node*> listenerNodes() const;
 
   // Reports `code` to every listener, in registration order.
   void interruptSend(int code, bool show);

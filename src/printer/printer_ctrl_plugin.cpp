@@ -246,6 +246,14 @@ void PrinterCtrlPlugin::returnError(Node* node, DoneVector done, int code) {
 
 // --- interrupts ---
 
+std::vector<PrinterCtrlPlugin::Holder> PrinterCtrlPlugin::holders() const {
+  std::vector<Holder> out;
+  for (Node* n : waiters_.armedNodes()) out.push_back({"a panel waiter", n});
+  for (Node* n : connection_.listenerNodes()) out.push_back({"a status listener", n});
+  for (Node* n : interrupts_.listenerNodes()) out.push_back({"an interrupt listener", n});
+  return out;
+}
+
 void PrinterCtrlPlugin::RegisterInterruptEvent(Node* node,
                                                std::function<void(int, bool)> listener) {
   interrupts_.RegisterInterruptEvent(node, std::move(listener));

@@ -128,6 +128,15 @@ class PrinterCtrlPlugin : public engine::Node {
   void setInterruptResult(Node* node, bool answer);
   std::vector<int> suppressedErrors() { return interrupts_.suppressedErrors(); }
 
+  // --- what screens hold here ---
+  // Each node with an armed waiter, a status listener or an interrupt listener, and which; for
+  // checks that a screen out of view holds none.
+  struct Holder {
+    const char* what;
+    Node* node;
+  };
+  std::vector<Holder> holders() const;
+
   // --- model rules ---
   std::string getConnectedModel() const;
   int getInkSlotNumber() const;

@@ -73,6 +73,14 @@ std::shared_ptr<Waiter> Waiters::of(engine::Node* node) const {
   return first;
 }
 
+std::vector<engine::Node*> Waiters::armedNodes() const {
+  std::vector<engine::Node*> out;
+  for (auto& w : list_)
+    if (w->armed)
+      if (engine::Node* n = w->owner()) out.push_back(n);
+  return out;
+}
+
 void Waiters::stopTimer(Waiter& w) {
   engine::Node* node = w.owner();
   if (engine::Action* t = w.timer.get(); t && node) node->stop(t);

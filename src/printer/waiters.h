@@ -57,6 +57,8 @@ class Waiters {
   // The node's waiter: its first armed one, else its first one, else null.
   std::shared_ptr<Waiter> of(engine::Node* node) const;
   bool empty() const { return list_.empty(); }
+  // The nodes of the armed waiters, in order, a node once for each.
+  std::vector<engine::Node*> armedNodes() const;
 
   static void startTimer(Waiter& w);
   static void stopTimer(Waiter& w);

@@ -5,7 +5,9 @@
 // no key is held at the printer, no busy indicator or page lock is left, every value the app took
 // as stored is in the printer, and the stored names are intact. Throughout, no error has two
 // popups at once, and once the faults stop, one answer for each error that stands leaves none of
-// their popups. The sanitizers and the harness's JNI checks watch throughout.
+// their popups; one touch runs one item at most and one tap moves to one page at most; and only
+// a screen in view holds waiters or listeners at the printer. The sanitizers and the harness's
+// JNI checks watch throughout.
 //
 //   soak [--hours H] [--seed S] [--run R] [--episodes N] [--keep-going]
 //
@@ -27,6 +29,7 @@
 
 #include "calm_user.h"
 #include "hold_watch.h"
+#include "holder_watch.h"
 #include "link_watch.h"
 #include "popup_watch.h"
 #include "printer_faults.h"
@@ -34,6 +37,7 @@
 #include "save_action.h"
 #include "save_watch.h"
 #include "stored_names.h"
+#include "touch_watch.h"
 
 // Under AddressSanitizer its own report comes first, then where the soak was; elsewhere a
 // signal handler says where. (A handler of ours would hide the sanitizer's report.)
@@ -140,6 +144,8 @@ class AppRun {
         popups_(app_, runSeed(gPlan.seed, static_cast<uint64_t>(number)) ^ kAnswerStream),
         links_(app_.h),
         holds_(app_),
+        touches_(app_),
+        holders_(app_),
         simulated_(simulated) {}
 
   ~AppRun() { simulated_ += app_.h.now(); }
@@ -176,7 +182,7 @@ class AppRun {
       if (backUntil >= 0) {
         h.advance(0.5);
         if (h.now() >= backUntil) foreground(backUntil);
-        if (std::string m = popups_.look(); !m.empty()) return fail(e, m);
+        if (std::string m = watch(); !m.empty()) return fail(e, m);
         continue;
       }
       if (unit(rng_) < kBackgroundPerSecond) {
@@ -188,8 +194,8 @@ class AppRun {
       std::string m;
       note(picks_.due() ? picks_.act(m) : user_.act());
       if (m.empty()) m = saves_.look();
-      if (m.empty()) m = popups_.look();
       if (m.empty()) m = holds_.look();
+      if (m.empty()) m = watch();
       if (!m.empty()) return fail(e, m);
       links_.step();
     }
@@ -209,6 +215,13 @@ class AppRun {
     return m.empty() || fail(e, m);
   }
 
+  // The rules that hold at every step, the first one broken.
+  std::string watch() {
+    for (std::string m : {popups_.look(), touches_.look(), holders_.look()})
+      if (!m.empty()) return m;
+    return {};
+  }
+
   void foreground(double& backUntil) {
     backUntil = -1;
     note("foreground");
@@ -218,6 +231,7 @@ class AppRun {
   bool settled(int e) {
     bool renamed = user_.takeSawNameEditor();
     if (std::string m = calm_.goHome(kHomeSeconds); !m.empty()) return fail(e, m);
+    if (std::string m = watch(); !m.empty()) return fail(e, m);
     if (app_.app->getPageMoveLocked()) return fail(e, "the page lock is left on at the main menu");
     if (uint16_t key = keyLeftHeld())
       return fail(e, "key " + std::to_string(key) + " is left held at the printer");
@@ -225,6 +239,7 @@ class AppRun {
     if (std::string m = calm_.readSetting(); !m.empty()) return fail(e, m);
     if (std::string m = calm_.goHome(kHomeSeconds); !m.empty())
       return fail(e, "after reading: " + m);
+    if (std::string m = watch(); !m.empty()) return fail(e, m);
     if (app_.app->getPageMoveLocked()) return fail(e, "the page lock is left on after reading");
     if (uint16_t key = keyLeftHeld())
       return fail(e, "key " + std::to_string(key) + " is left held after reading");
@@ -323,6 +338,8 @@ class AppRun {
   PopupWatch popups_;
   LinkWatch links_;
   HoldWatch holds_;
+  TouchWatch touches_;
+  HolderWatch holders_;
   StoredNames names_;
   std::deque<std::string> recent_;
   double& simulated_;

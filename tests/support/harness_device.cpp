@@ -79,6 +79,17 @@ std::vector<LogLine> HarnessDevice::logLines() const {
   return log_;
 }
 
+std::vector<LogLine> HarnessDevice::logLinesFrom(size_t first) const {
+  std::lock_guard lock(logMutex_);
+  if (first >= log_.size()) return {};
+  return {log_.begin() + static_cast<std::ptrdiff_t>(first), log_.end()};
+}
+
+size_t HarnessDevice::logSize() const {
+  std::lock_guard lock(logMutex_);
+  return log_.size();
+}
+
 bool HarnessDevice::logged(const std::string& tag, const std::string& message) const {
   std::lock_guard lock(logMutex_);
   for (const auto& l : log_)

@@ -45,6 +45,9 @@ class HarnessDevice final : public engine::Device {
 
   // The log so far, oldest first.
   std::vector<LogLine> logLines() const;
+  // The lines from the `first`-th on, and how many there are so far.
+  std::vector<LogLine> logLinesFrom(size_t first) const;
+  size_t logSize() const;
   // Whether a line with this tag and exactly this message was logged.
   bool logged(const std::string& tag, const std::string& message) const;
   void clearLog();

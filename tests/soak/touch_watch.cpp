@@ -1,0 +1,75 @@
+#include "touch_watch.h"
+
+#include <cstdio>
+
+#include "engine/label.h"
+#include "engine/menu.h"
+#include "random_user.h"
+
+namespace soak {
+
+namespace {
+
+// The app records each page it moves to in its log, as "storePageID main(M) sub(S)".
+constexpr const char* kAppTag = "PrinterRemoteApp";
+constexpr const char* kPageMove = "storePageID ";
+constexpr size_t kShownLength = 40;
+
+// An item as a failure message names it: its text, else where it is.
+std::string describe(engine::MenuItem& item) {
+  std::vector<engine::Node*> nodes;
+  visibleNodes(&item, nodes);
+  for (engine::Node* n : nodes)
+    if (auto* l = dynamic_cast<engine::Label*>(n); l && !l->string().empty())
+      return "\"" + l->string().substr(0, kShownLength) + "\"";
+  engine::Vec2 c = centre(&item);
+  char at[48];
+  std::snprintf(at, sizeof at, "the item at (%.0f, %.0f)", c.x, c.y);
+  return at;
+}
+
+std::string joined(const std::vector<std::string>& parts, const char* between) {
+  std::string out;
+  for (const auto& p : parts) out += (out.empty() ? "" : between) + p;
+  return out;
+}
+
+}  // namespace
+
+TouchWatch::TouchWatch(screentest::Screens& app) : app_(app) {
+  logSeen_ = app_.h.device().logSize();
+  engine::MenuItem::setActivationObserver([this](engine::MenuItem& item) { activated(item); });
+}
+
+TouchWatch::~TouchWatch() { engine::MenuItem::setActivationObserver({}); }
+
+void TouchWatch::activated(engine::MenuItem& item) {
+  countMoves();
+  unsigned frame = app_.h.stage().frameCount();
+  if (frame != frame_) items_.clear();
+  frame_ = frame;
+  items_.push_back(describe(item));
+  if (items_.size() > 1 && broken_.empty())
+    broken_ = "rule broken: one touch, one item (" + std::to_string(items_.size()) +
+              " items ran on one touch: " + joined(items_, ", ") + ")";
+  tapped_ = items_.back();
+  moves_.clear();
+}
+
+void TouchWatch::countMoves() {
+  std::vector<harness::LogLine> lines = app_.h.device().logLinesFrom(logSeen_);
+  logSeen_ += lines.size();
+  for (const auto& l : lines)
+    if (l.tag == kAppTag && l.message.starts_with(kPageMove))
+      moves_.push_back(l.message.substr(std::string_view(kPageMove).size()));
+  if (moves_.size() > 1 && !tapped_.empty() && broken_.empty())
+    broken_ = "rule broken: one tap, one page move (after the tap on " + tapped_ + ": " +
+              joined(moves_, ", then ") + ")";
+}
+
+std::string TouchWatch::look() {
+  countMoves();
+  return broken_;
+}
+
+}  // namespace soak
