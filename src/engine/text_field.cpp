@@ -1,13 +1,16 @@
 #include "engine/text_field.h"
 
+#include <algorithm>
 #include "engine/device.h"
+
 #include "engine/sprite.h"
 #include "engine/stage.h"
+#include "engine/stencil_clip.h"
 
 namespace engine {
 namespace {
 
-constexpr float kInset = 12;  // points between the box's left edge and the text
+constexpr float kInset = 12;  // points between either edge of the box and the text
 constexpr float kCaretWidth = 3;
 
 }  // namespace
@@ -29,10 +32,12 @@ TextField* TextField::create(Size size, Node* background) {
 bool TextField::init() {
   label_ = Label::create("", font_, fontSize_, {}, TextAlign::Left, VerticalAlign::Center);
   label_->setAnchor({0, 0.5f});
-  addChild(label_.get());
+  clip_ = StencilClip::create();
+  addChild(clip_.get());
+  clip_->addChild(label_.get());
   caret_ = Sprite::create();
   caret_->setVisible(false);
-  addChild(caret_.get());
+  clip_->addChild(caret_.get());
   listener_ = TouchListener::create();
   listener_->swallows = true;
   listener_->onBegan = [this](Touch& t) { return worldBox().contains(t.location); };
@@ -69,19 +74,30 @@ void TextField::setFontColor(Color4B color) {
 }
 
 void TextField::refresh() {
-  bool empty = text_.empty();
+  Size box = size();
+  float room = std::max(0.f, box.width - 2 * kInset);
+  // The text shows only inside the box, between the insets.
+  Sprite* window = Sprite::createSolid({room, box.height}, {255, 255, 255, 255});
+  window->setAnchor({0, 0});
+  window->setPosition({kInset, 0});
+  clip_->setStencil(window);
+
   Label* fresh = Label::create(text_, font_, fontSize_, {}, TextAlign::Left, VerticalAlign::Center);
+  float width = text_.empty() ? 0 : fresh->size().width;
+  // Text wider than the box shows its end while it is typed, so that the caret and the last
+  // letters stay in view, and its start once editing ends.
+  float shift = editing_ ? std::max(0.f, width + kCaretWidth - room) : 0;
   fresh->setAnchor({0, 0.5f});
-  fresh->setPosition({kInset, size().height / 2});
+  fresh->setPosition({kInset - shift, box.height / 2});
   fresh->setColor(fontColor_);
-  removeChild(label_.get());
+  clip_->removeChild(label_.get());
   label_ = fresh;
-  addChild(fresh);
+  clip_->addChild(fresh);
   auto* caret = static_cast<Sprite*>(caret_.get());
   caret->setTextureRect({{0, 0}, {kCaretWidth, fontSize_}});
   caret->setColor(fontColor_);
   caret->setAnchor({0, 0.5f});
-  caret->setPosition({kInset + (empty ? 0 : fresh->size().width), size().height / 2});
+  caret->setPosition({kInset - shift + width, box.height / 2});
   caret->setVisible(editing_);
   changed();
 }

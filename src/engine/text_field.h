@@ -1,8 +1,9 @@
 // A one-line text field. A tap on it starts editing (the device shows its keyboard); typing from
-// the host changes the text; Enter, or a tap anywhere else, ends editing. However editing ends,
-// the delegate hears `editingEnded` and then `returned` before the tap that ended it is offered
-// to anyone, so typed text is never lost. A box that leaves the stage while editing ends editing
-// without notices.
+// the host changes the text; Enter, or a tap anywhere else, ends editing. The text is drawn only
+// inside the box: a text wider than it shows its end while editing and its start otherwise. However
+// editing ends, the delegate hears `editingEnded` and then `returned` before the tap that ended it
+// is offered to anyone, so typed text is never lost. A box that leaves the stage while editing ends
+// editing without notices.
 //
 // Ownership: reference-counted node; the delegate is not owned and must outlive the box's stay
 // on stage. Thread: engine thread only.
@@ -12,6 +13,7 @@
 
 #include "engine/label.h"
 #include "engine/node.h"
+#include "engine/stencil_clip.h"
 #include "engine/touch.h"
 
 namespace engine {
@@ -59,6 +61,7 @@ class TextField : public Node {
   bool editing_ = false;
   TextFieldDelegate* delegate_ = nullptr;
   Ref<Node> background_;
+  Ref<StencilClip> clip_;  // holds the label and the caret
   Ref<Label> label_;
   Ref<Node> caret_;
   Ref<TouchListener> listener_;

@@ -3,12 +3,39 @@
 #include "app/start_scene.h"
 #include "app/system_info_scene.h"
 #include "app_fixture.h"
+#include "engine/label.h"
 #include "engine/text_field.h"
 
 namespace apptest {
 namespace {
 
-class SystemInfo : public ::testing::TestWithParam<bool> {};
+class SystemInfo : public ::testing::TestWithParam<bool> {
+ protected:
+  // Opens the nickname editor of the first printer in the list.
+  engine::TextField* openNicknameEditor(App& a) {
+    if (!a.toList()) return nullptr;
+    engine::Node* info = nullptr;
+    std::function<void(engine::Node*)> findInfo = [&](engine::Node* n) {
+      if (n->tag() == StartScene::kInfoTagBase && dynamic_cast<engine::MenuItem*>(n)) info = n;
+      for (auto& c : n->children()) findInfo(c.get());
+    };
+    findInfo(a.find<StartScene>());
+    if (!info) return nullptr;
+    a.tapNode(info);
+    if (!a.waitFor<SystemInfoScene>(5) || !a.waitForText("ZA12345", 60)) return nullptr;
+    a.find<SystemInfoScene>()->onModNickName(nullptr);
+    a.h.advance(0.2);
+    return a.find<engine::TextField>();
+  }
+};
+
+// What can be seen of a node: its box, cut by the clips of the nodes above it.
+engine::Rect seen(const engine::Node& n) {
+  engine::Rect r = n.worldBox();
+  for (const engine::Node* p = n.parent(); p; p = p->parent())
+    if (std::optional<engine::Rect> clip = p->clipBox()) r = r.intersect(*clip);
+  return r;
+}
 
 TEST_P(SystemInfo, ShowsWhatThePrinterReportsAndKeepsANewNickname) {
   App a(options(GetParam()));
@@ -51,6 +78,41 @@ TEST_P(SystemInfo, ShowsWhatThePrinterReportsAndKeepsANewNickname) {
   // splash, a new search) finds it again.
   ASSERT_TRUE(a.app->launched());
   ASSERT_TRUE(a.waitForText("Workshop", 20));
+}
+
+TEST_P(SystemInfo, ALongNicknameIsShownInsideItsFieldWithTheEndInViewWhileTyping) {
+  App a(options(GetParam()));
+  engine::TextField* box = openNicknameEditor(a);
+  ASSERT_NE(box, nullptr);
+  a.tapNode(box);
+  for (size_t i = 0; i < box->text().size(); ++i)
+    a.h.stage().keyboard().pressed(engine::Keyboard::Key::Backspace);
+  const std::string name =
+      "Glossy vinyl 1370 mm, outdoor banners, the workshop's left-hand printer";
+  a.h.stage().keyboard().typed(name);
+  a.h.advance(0.1);
+  const engine::Rect field = box->worldBox();
+  auto* text = a.find<engine::Label>(box);
+  ASSERT_NE(text, nullptr);
+  ASSERT_EQ(text->string(), name);
+  ASSERT_GT(text->size().width, field.size.width) << "the name is meant to be wider than the field";
+  auto inside = [&](const char* when) {
+    engine::Rect s = seen(*text);
+    EXPECT_GE(s.minX(), field.minX()) << when << ": text seen left of the field";
+    EXPECT_LE(s.maxX(), field.maxX())
+        << when << ": text seen " << s.maxX() - field.maxX() << " points right of the field";
+  };
+  inside("typing");
+  EXPECT_LE(text->worldBox().maxX(), field.maxX()) << "while typing, the last letters are in view";
+
+  a.h.stage().keyboard().pressed(engine::Keyboard::Key::Enter);
+  a.h.advance(0.1);
+  text = a.find<engine::Label>(box);
+  ASSERT_NE(text, nullptr);
+  inside("typed");
+  EXPECT_GE(text->worldBox().minX(), field.minX()) << "once typed, the name shows from its start";
+  ASSERT_TRUE(a.tapKey("STRING_POPUP_SCENE_SYSTEM_INFO_BTN2"));
+  EXPECT_EQ(a.find<SystemInfoScene>()->nicknameLabel->string(), name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, SystemInfo, ::testing::Values(false, true),
