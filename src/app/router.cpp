@@ -141,6 +141,9 @@ void BaseLayer::setHeadAdjust(const std::function<void(int)>& continuation) {
   printerCtrl()->CommandHeadAdjust(this, [this, continuation](int code) {
     hideIndicator();
     mNeedHeadAdjust = false;
+    // An answer to an error popup that cut the adjustment short has already decided where the
+    // user goes; the move that waited for the adjustment is not made on top of it.
+    if (printerCtrl()->wasCutShort()) return;
     engine::Stage::get().post(this, [continuation, code] { continuation(code); });
   });
 }

@@ -179,6 +179,33 @@ TEST(Gates, BackWithAHeadAdjustmentOwedRunsItFirstAndThenGoesBack) {
   EXPECT_FALSE(BaseLayer::mNeedHeadAdjust);
 }
 
+// The printer switched off during the adjustment that Back owed: the answer to its popup takes
+// the user home, and Back's own move is not made on top of it, so the main menu comes once.
+TEST(Gates, AnAnswerThatEndsTheOwedAdjustmentIsTheOnlyPageMove) {
+  App a(options(false));
+  ASSERT_TRUE(a.connect());
+  ASSERT_TRUE(a.tapKey("STRING_STATUS"));
+  ASSERT_TRUE(a.waitFor<StatusLayer>(20));
+  ASSERT_TRUE(a.quiet());
+  // Quick redraws, so the adjustment hears the answer while its screen still fades out.
+  a.h.printer().setRedrawPeriod(0.1);
+  BaseLayer::needHeadAdjust(true);
+  engine::Node* header = a.screen()->getChildByTag(BaseLayer::kHeaderTag);
+  a.tapNode(header->getChildByTag(BaseLayer::kHeaderLeftMenuTag)->children().front().get());
+  ASSERT_TRUE(a.h.runUntil([&] { return a.indicatorShown(); }, 2));
+  a.h.printer().powerButton();
+  ASSERT_TRUE(a.h.runUntil([&] { return a.find<PopupPlugin>() != nullptr; }, 20));
+  a.h.device().clearLog();
+  a.tapNode(a.find<engine::MenuItem>(a.find<PopupPlugin>()));
+  ASSERT_TRUE(a.waitFor<TopScene>(20));
+  a.h.advance(3);
+  int moves = 0;
+  for (const auto& l : a.h.device().logLines()) moves += l.message.starts_with("storePageID ");
+  EXPECT_EQ(moves, 1);
+  EXPECT_FALSE(BaseLayer::mNeedHeadAdjust);
+  BaseLayer::needHeadAdjust(false);
+}
+
 TEST(Gates, AHeadAdjustmentWhoseScreenGoesLeavesNoIndicator) {
   App a(options(false));
   ASSERT_TRUE(a.connect());
