@@ -89,7 +89,8 @@ bool StartScene::init() {
 
 void StartScene::onEnterDone() {
   engine::ColorLayer::onEnterDone();
-  PrinterRemoteApp::get()->clearMenuOpenStateList();
+  // The list may come in as the application object is going, when the process ends.
+  if (PrinterRemoteApp* app = PrinterRemoteApp::get()) app->clearMenuOpenStateList();
 }
 
 void StartScene::onExit() {

@@ -105,6 +105,16 @@ TEST(LostLink, ARecoveryThatGoesWithItsJoinerInOneTeardownTouchesNeither) {
   EXPECT_TRUE(a.h.runUntil([&] { return !a.indicatorShown(); }, 60));
 }
 
+// The app may end with the printer list still to come in (back in front, no frame since): the
+// list that enters as everything is taken down finds no application object and touches none.
+TEST(LostLink, ThePrinterListEnteringAsTheAppEndsTouchesNoApp) {
+  App a(options(false));
+  ASSERT_TRUE(a.connect());
+  a.app->enteredBackground();
+  a.h.advance(1);
+  a.app->enteredForeground();
+}
+
 TEST(Connecting, ARefusedConnectionIsToldAndTheListStays) {
   App a(options(false));
   ASSERT_TRUE(a.toList());
