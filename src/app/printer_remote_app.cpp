@@ -63,8 +63,12 @@ void PrinterRemoteApp::enteredForeground() {
     if (printerCtrl_->getConnectState() != 0) return;
     if (printerCtrl_->ReConnect()) return;
   }
-  if (engine::Scene* running = stage.runningScene()) {
-    for (auto& child : running->children())
+  // A printer list shown, or one that an earlier return put up and that has had no frame to come
+  // in yet (back and forth with the app stopped in between), is the one the user gets: a second
+  // would reset the controller and search again beside it.
+  for (engine::Scene* scene : {stage.runningScene(), stage.pendingScene()}) {
+    if (!scene) continue;
+    for (auto& child : scene->children())
       if (typeid(*child) == typeid(StartScene)) return;
   }
   stage.replaceScene(StartScene::createScene(false));

@@ -115,6 +115,22 @@ TEST(LostLink, ThePrinterListEnteringAsTheAppEndsTouchesNoApp) {
   a.app->enteredForeground();
 }
 
+// Back in front, away again and back before a frame has run (the app stopped in between): the
+// printer list of the first return is the one that comes in, not a second beside it.
+TEST(LostLink, TwoReturnsWithNoFrameBetweenPutUpOnePrinterList) {
+  App a(options(false));
+  ASSERT_TRUE(a.connect());
+  a.app->enteredBackground();
+  a.h.advance(1);
+  a.app->enteredForeground();
+  engine::Scene* first = a.h.stage().pendingScene();
+  ASSERT_NE(first, nullptr);
+  a.app->enteredBackground();
+  a.app->enteredForeground();
+  EXPECT_EQ(a.h.stage().pendingScene(), first);
+  EXPECT_TRUE(a.waitFor<StartScene>(5));
+}
+
 TEST(Connecting, ARefusedConnectionIsToldAndTheListStays) {
   App a(options(false));
   ASSERT_TRUE(a.toList());
