@@ -15,6 +15,7 @@
 #include "printer/bridge/indicator_plugin.h"
 #include "printer/models.h"
 #include "widgets/list_menu.h"
+#include "widgets/one_line_label.h"
 #include "widgets/popup_plugin.h"
 #include "widgets/scroll_layer.h"
 
@@ -26,6 +27,7 @@ constexpr engine::Color4B kBody{85, 85, 85, 255};
 constexpr engine::Color4B kWhite{255, 255, 255, 255};
 constexpr engine::Color4B kPanel{242, 242, 242, 255};
 constexpr float kTabletFrame = 60, kTabletFrameSides = 120;
+constexpr float kNameGap = 24;  // points between a printer's name and its info button
 
 PrinterCtrlPlugin* ctl() { return PrinterRemoteApp::get()->getPrinterCtrl(); }
 
@@ -173,14 +175,18 @@ void StartScene::setPrinterList(const std::vector<std::string>& names) {
     pic->setSize(picture);
     pic->setPosition({picture.width * 0.5f + 48, r * 0.5f});
     rect->addChild(pic);
-    auto* name = label(names[i], 64, kBody);
-    name->setPosition({picture.width + 48 + 30 + name->size().width * 0.5f, r * 0.5f});
-    rect->addChild(name);
     auto* info = engine::SpriteItem::create(engine::Sprite::create("images/btn_info.png"),
                                             engine::Sprite::create("images/btn_info_s.png"),
                                             nullptr, [self](engine::Object* s) {
                                               if (self) self->onShowPrinterInfo(s);
                                             });
+    // The name the user gave may be long: it ends before the info button.
+    float nameLeft = picture.width + 48 + 30;
+    float room = rs.width - (info->size().width + 12) - kNameGap - nameLeft;
+    auto* name = kit::createOneLineLabel(names[i], "Arial", 64, room);
+    name->setColor(kBody);
+    name->setPosition({nameLeft + name->size().width * 0.5f, r * 0.5f});
+    rect->addChild(name);
     info->setTag(kInfoTagBase + static_cast<int>(i));
     auto* infoMenu = engine::Menu::create({info});
     infoMenu->setPosition({rs.width - (info->size().width * 0.5f + 12), r * 0.5f});

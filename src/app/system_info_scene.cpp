@@ -16,6 +16,7 @@
 #include "engine/stage.h"
 #include "printer/bridge/indicator_plugin.h"
 #include "printer/bridge/utility_plugin.h"
+#include "widgets/one_line_label.h"
 #include "widgets/page_layer.h"
 #include "widgets/popup_plugin.h"
 
@@ -26,6 +27,8 @@ constexpr engine::Color4B kBody{85, 85, 85, 255};
 constexpr engine::Color4B kWhite{255, 255, 255, 255};
 constexpr engine::Color4B kPanel{242, 242, 242, 255};
 constexpr engine::Color4B kTitle{30, 145, 218, 255};
+constexpr float kNicknameLeft = 72, kNicknameSize = 52, kNicknameRowMiddle = 72;
+constexpr float kNicknameGap = 24;  // points between the nickname and its edit button
 
 PrinterCtrlPlugin* ctl() { return PrinterRemoteApp::get()->getPrinterCtrl(); }
 
@@ -225,10 +228,6 @@ void SystemInfoScene::createPage() {
   }
   auto* nickRow = engine::Sprite::createSolid({static_cast<float>(W), 144}, kWhite);
   nickRow->setAnchor({0.5f, 1});
-  nicknameLabel = engine::Label::create(storedNickname(printerKey), "arial", 52);
-  nicknameLabel->setColor(kBody);
-  nicknameLabel->setPosition({nicknameLabel->size().width * 0.5f + 72, 72});
-  nickRow->addChild(nicknameLabel);
   engine::Weak<SystemInfoScene> self(this);
   auto* edit = engine::SpriteItem::create(engine::Sprite::create("images/btn_write.png"),
                                           engine::Sprite::create("images/btn_write_s.png"), nullptr,
@@ -238,6 +237,11 @@ void SystemInfoScene::createPage() {
   auto* editMenu = engine::Menu::create({edit});
   editMenu->setPosition({W - edit->size().width * 0.5f - 12, 72});
   nickRow->addChild(editMenu);
+  nicknameRoom_ = W - kNicknameLeft - (edit->size().width + 12) - kNicknameGap;
+  nicknameLabel = engine::Label::create("", "arial", kNicknameSize);
+  nicknameLabel->setColor(kBody);
+  showNickname(storedNickname(printerKey));
+  nickRow->addChild(nicknameLabel);
 
   std::string file;
   app::printerPicture(printerKey, &file);
@@ -267,6 +271,13 @@ void SystemInfoScene::createPage() {
   addChild(page, 0, kPageTag);
 }
 
+void SystemInfoScene::showNickname(const std::string& name) {
+  nickname = name;
+  engine::Label* l = nicknameLabel;
+  l->setString(kit::fitOneLine(name, "arial", kNicknameSize, nicknameRoom_));
+  l->setPosition({l->size().width * 0.5f + kNicknameLeft, kNicknameRowMiddle});
+}
+
 void SystemInfoScene::onGotoStart(engine::Object*) {
   ctl()->Disconnect([] {});
   engine::Stage::get().replaceScene(StartScene::createScene(false));
@@ -285,14 +296,12 @@ void SystemInfoScene::onModNickName(engine::Object*) {
         std::string name = p->getEditText();
         engine::logf(engine::LogLevel::Debug, "SystemInfoScene", "text = %s", name.c_str());
         if (!self->nicknameLabel) return;
-        engine::Label* l = self->nicknameLabel;
-        l->setString(name);
-        l->setPosition({l->size().width * 0.5f + 72, l->position().y});
+        self->showNickname(name);
         DataCtrlDbModule* db = PrinterRemoteApp::get()->getDataBase();
         db->dbInitialize("pocketdeck");
         db->updatePrinterName(self->printerKey, name);
         db->dbFinalize();
       },
-      nicknameLabel->string());
+      nickname);
   addChild(popup, 10001);
 }

@@ -36,12 +36,16 @@ class SystemInfoScene : public engine::ColorLayer {
 
   std::string printerKey;
   engine::Label* nicknameLabel = nullptr;
+  std::string nickname;  // whole, as stored; the label shows it cut when it is too wide
   std::string model, serial, inkName, firmware;
   std::string networkIP = "0.0.0.0", networkSubnet = "0.0.0.0", networkDefaultGW = "0.0.0.0";
   std::string networkMacAddr;
 
  private:
+  // Shows `name` in the nickname label, cut to end before the edit button, and keeps it whole.
+  void showNickname(const std::string& name);
   // Reads value `index` of the eight and goes on with the next.
   void read(size_t index);
   bool tablet() const;
+  float nicknameRoom_ = 0;  // points the nickname may take on its row
 };

@@ -4,6 +4,7 @@
 #include "app/system_info_scene.h"
 #include "app_fixture.h"
 #include "engine/label.h"
+#include "engine/menu.h"
 #include "engine/text_field.h"
 
 namespace apptest {
@@ -80,7 +81,7 @@ TEST_P(SystemInfo, ShowsWhatThePrinterReportsAndKeepsANewNickname) {
   ASSERT_TRUE(a.waitForText("Workshop", 20));
 }
 
-TEST_P(SystemInfo, ALongNicknameIsShownInsideItsFieldWithTheEndInViewWhileTyping) {
+TEST_P(SystemInfo, ALongNicknameStaysInsideItsFieldItsRowAndThePrinterList) {
   App a(options(GetParam()));
   engine::TextField* box = openNicknameEditor(a);
   ASSERT_NE(box, nullptr);
@@ -112,7 +113,39 @@ TEST_P(SystemInfo, ALongNicknameIsShownInsideItsFieldWithTheEndInViewWhileTyping
   inside("typed");
   EXPECT_GE(text->worldBox().minX(), field.minX()) << "once typed, the name shows from its start";
   ASSERT_TRUE(a.tapKey("STRING_POPUP_SCENE_SYSTEM_INFO_BTN2"));
-  EXPECT_EQ(a.find<SystemInfoScene>()->nicknameLabel->string(), name);
+
+  // Kept whole; shown on its row, it ends before the edit button.
+  SystemInfoScene* screen = a.find<SystemInfoScene>();
+  EXPECT_EQ(screen->nickname, name);
+  const std::string shown = screen->nicknameLabel->string(), ellipsis = "\xE2\x80\xA6";
+  EXPECT_TRUE(shown == name || (shown.ends_with(ellipsis) &&
+                                name.starts_with(shown.substr(0, shown.size() - ellipsis.size()))))
+      << shown;
+  EXPECT_LT(screen->nicknameLabel->worldBox().maxX(),
+            a.find<engine::MenuItem>(screen->nicknameLabel->parent())->worldBox().minX());
+  // The editor opens on the whole name, not on what the row shows of it.
+  screen->onModNickName(nullptr);
+  a.h.advance(0.2);
+  EXPECT_EQ(a.find<engine::TextField>()->text(), name);
+  ASSERT_TRUE(a.tapKey("STRING_POPUP_SCENE_SYSTEM_INFO_BTN1"));
+
+  // The printer list shows it the same way, ending before the info button.
+  screen->onGotoStart(nullptr);
+  engine::Label* listed = nullptr;
+  std::function<void(engine::Node*)> findName = [&](engine::Node* n) {
+    auto* l = dynamic_cast<engine::Label*>(n);
+    if (l && l->string().starts_with("Glossy vinyl")) listed = l;
+    for (auto& c : n->children()) findName(c.get());
+  };
+  ASSERT_TRUE(a.h.runUntil(
+      [&] {
+        if (StartScene* start = a.find<StartScene>()) findName(start);
+        return listed != nullptr;
+      },
+      15));
+  EXPECT_LT(listed->worldBox().maxX(),
+            a.find<engine::MenuItem>(listed->parent())->worldBox().minX())
+      << "\"" << listed->string() << "\" runs under the info button";
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, SystemInfo, ::testing::Values(false, true),
