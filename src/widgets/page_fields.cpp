@@ -1,6 +1,7 @@
 #include "engine/stage.h"
 #include "widgets/kit_style.h"
 #include "widgets/list_menu.h"
+#include "widgets/one_line_label.h"
 #include "widgets/page_layer.h"
 #include "widgets/picker_decimal_layer.h"
 #include "widgets/picker_layer.h"
@@ -8,15 +9,23 @@
 namespace {
 
 constexpr float kValueInset = 72;
+// Points at a field's right end that its value keeps clear of, where a screen may put an arrow.
+constexpr float kValueRightRoom = 120;
 constexpr engine::Color4B kDisabledText{200, 200, 200, 255};
 constexpr const char* kNoValue = "---";
 
 int value(const std::vector<int>& values, size_t i) { return i < values.size() ? values[i] : 0; }
 
+// A value as its field shows it: a long one (a name the user gave) ends in "…" before the
+// field's right end instead of running past it.
+std::string fitted(const std::string& text, float font, float fieldWidth) {
+  return kit::fitOneLine(text, kit::kFont, font, fieldWidth - kValueInset - kValueRightRoom);
+}
+
 engine::Sprite* fieldFace(engine::Size size, const std::string& text, float font,
                           engine::Color4B colour, engine::Label** shown) {
   engine::Sprite* face = kit::createFillRect(size, kit::kWhite);
-  auto* label = engine::Label::create(text, kit::kFont, font);
+  auto* label = engine::Label::create(fitted(text, font, size.width), kit::kFont, font);
   label->setColor(colour);
   label->setAnchor({0, 0.5f});
   label->setPosition({kValueInset, size.height / 2});
@@ -133,7 +142,9 @@ void PageLayer::picked(int index, int selected, int scaled) {
     s.selected = selected;
     result.value = static_cast<float>(selected);
   }
-  if (engine::Label* shown = fieldLabels_[index].get()) shown->setString(fieldText(index));
+  if (engine::Label* shown = fieldLabels_[index].get())
+    shown->setString(fitted(fieldText(index), shown->style().size,
+                            shown->parent() ? shown->parent()->size().width : size().width));
   auto callback = item.callback;
   if (callback) callback(result);
 }

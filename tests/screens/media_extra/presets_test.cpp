@@ -95,7 +95,23 @@ TEST_P(PresetPages, NamesAreKeptOnThePhoneAsTyped) {
       s.h.runUntil([&] { return screen() && screen()->selectedPreset < 0 && s.page(); }, 10));
   s.h.advance(1);
   ASSERT_TRUE(pickPreset(preset));
-  EXPECT_EQ(s.fieldText(0), names[0]);
+  EXPECT_EQ(screen()->getPresetNameList()[preset], names[0]);
+  // The field shows so long a name up to an ellipsis, ending before the field's arrow.
+  std::string shown = s.fieldText(0);
+  const std::string ellipsis = "\xE2\x80\xA6";
+  EXPECT_TRUE(shown == names[0] ||
+              (shown.ends_with(ellipsis) &&
+               names[0].starts_with(shown.substr(0, shown.size() - ellipsis.size()))))
+      << shown;
+  engine::Label* label = s.h.findLabel(shown);
+  ASSERT_NE(label, nullptr);
+  engine::Node* field = label->parent()->parent();  // the label sits on a face of the field
+  engine::Node* arrow = nullptr;
+  for (auto& c : field->children())
+    if (dynamic_cast<engine::Sprite*>(c.get()) && c->anchor().x == 1) arrow = c.get();
+  ASSERT_NE(arrow, nullptr);
+  EXPECT_LT(label->worldBox().maxX(), arrow->worldBox().minX())
+      << "\"" << shown << "\" runs under the field's arrow";
 }
 
 TEST_P(PresetPages, NothingPickedAsksForAPresetAndSendsNothing) {
