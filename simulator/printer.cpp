@@ -297,6 +297,7 @@ const std::vector<Job>& Printer::finishedJobs() const { return impl_->machine.jo
 uint16_t Printer::heldKey() const { return impl_->panel.heldKey(); }
 bool Printer::poweredOn() const { return impl_->panel.poweredOn(); }
 bool Printer::asleep() const { return impl_->panel.asleep(); }
+int Printer::switchOffs() const { return impl_->panel.switchOffs(); }
 bool Printer::mediaSetUp() const { return impl_->machine.media; }
 bool Printer::coverOpen(Cover cover) const { return impl_->machine.coverOpen(cover); }
 bool Printer::valveOpen() const { return impl_->machine.valveOpen; }

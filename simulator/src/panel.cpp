@@ -179,6 +179,7 @@ void Panel::finishActivity(double now) {
 void Panel::switchOff(double now) {
   if (events_.dropLink) events_.dropLink();
   power_ = Power::Off;
+  ++switchOffs_;
   activity_.reset();
   navigator_.toTop();
   if (error_ && errorRule(error_->screen).clearing == Clearing::PowerCycle) error_.reset();

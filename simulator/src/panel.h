@@ -45,6 +45,7 @@ class Panel {
 
   bool poweredOn() const { return power_ != Power::Off; }
   bool asleep() const { return power_ == Power::Asleep; }
+  int switchOffs() const { return switchOffs_; }
 
  private:
   enum class Power { On, Off, Banner, Setup, Asleep };
@@ -70,6 +71,7 @@ class Panel {
   std::optional<Activity> activity_;
   std::optional<ActiveError> error_;
   Power power_ = Power::On;
+  int switchOffs_ = 0;  // times switched off, by key or by the switch
   double bannerUntil_ = 0;
   int setupStage_ = 0;
   Units setupUnits_;

@@ -10,11 +10,14 @@ LinkWatch::Counts LinkWatch::now() const {
 void LinkWatch::begin() {
   start_ = now();
   downAtStart_ = h_.java().connectedKey().empty();
+  offsAtStart_ = h_.printer().switchOffs();
   sawOff_ = !h_.printer().poweredOn();
 }
 
 void LinkWatch::step() {
-  if (!h_.printer().poweredOn()) sawOff_ = true;
+  // Counted, not only looked at: one step may switch the printer off and on again (into its
+  // set-up screens), and the link it dropped must not count against the app.
+  if (!h_.printer().poweredOn() || h_.printer().switchOffs() != offsAtStart_) sawOff_ = true;
 }
 
 std::string LinkWatch::check() const {

@@ -35,6 +35,7 @@ class LinkWatch {
   harness::Harness& h_;
   Counts start_;
   bool downAtStart_ = false;
+  int offsAtStart_ = 0;
   bool sawOff_ = false;  // the printer was switched off, as the user may do from the app
 };
 

@@ -187,6 +187,7 @@ class Printer {
   uint16_t heldKey() const;  // mask of the key held down now, 0 when none
   bool poweredOn() const;
   bool asleep() const;
+  int switchOffs() const;  // times switched off since it was made, however briefly
   bool mediaSetUp() const;
   bool coverOpen(Cover cover) const;
   bool valveOpen() const;
