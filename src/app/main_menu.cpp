@@ -46,22 +46,32 @@ ActiveMenuLayer* MainMenuLayer::createActiveMenuLayer(engine::Layer* owner, engi
 
 void MainMenuLayer::movePage(int main, int sub) {
   engine::Weak<MainMenuLayer> self(this);
-  printerCtrl()->CommandGetIsInitialize(this, [self, main, sub](int initialised) {
+  const unsigned request = ++pageRequests_;
+  printerCtrl()->CommandGetIsInitialize(this, [self, main, sub, request](int initialised) {
     if (!self) return;
-    engine::Stage::get().post(self.get(), [self, main, sub, initialised] {
+    engine::Stage::get().post(self.get(), [self, main, sub, request, initialised] {
+      self->runningRequest_ = request;
       if (initialised == 1)
         self->doMovePage(main, sub);
       else
         self->initializePrinterCommandByMovePage(main, sub);
+      self->runningRequest_ = 0;
     });
   });
 }
 
+void MainMenuLayer::openOwnPage(int main, int sub) {
+  if (pageRequests_ > 0) return;
+  movePage(main, sub);
+  ownRequest_ = pageRequests_;
+}
+
 void MainMenuLayer::initializePrinterCommandByMovePage(int main, int sub) {
   engine::Weak<MainMenuLayer> self(this);
-  printerCtrl()->CommandGetPanelState(this, [self, main, sub](int state) {
+  const unsigned request = runningRequest_;
+  printerCtrl()->CommandGetPanelState(this, [self, main, sub, request](int state) {
     if (!self) return;
-    engine::Stage::get().post(self.get(), [self, main, sub, state] {
+    engine::Stage::get().post(self.get(), [self, main, sub, request, state] {
       if (printer::isError(state) && !app::isIdle(state)) {
         self->showErrorPopup(state, true);
         return;
@@ -70,13 +80,16 @@ void MainMenuLayer::initializePrinterCommandByMovePage(int main, int sub) {
       self->showIndicator(app::text(self->isTabletMenu() ? "STRING_SCENE_TABLE_INDICATOR_MSG"
                                                          : "STRING_SCENE_TOP_INDICATOR_MSG"));
       printerCtrl()->CommandInitialize(
-          self.get(), app::unlessCutShort([self, main, sub](int result) {
-            engine::Stage::get().post(self.get(), [self, main, sub, result] {
+          self.get(), app::unlessCutShort([self, main, sub, request](int result) {
+            engine::Stage::get().post(self.get(), [self, main, sub, request, result] {
               hideIndicator();
-              if (printer::isError(result))
+              if (printer::isError(result)) {
                 self->showErrorPopup(result, true);
-              else
-                self->doMovePage(main, sub);
+                return;
+              }
+              self->runningRequest_ = request;
+              self->doMovePage(main, sub);
+              self->runningRequest_ = 0;
             });
           }),
           false);
@@ -87,8 +100,12 @@ void MainMenuLayer::initializePrinterCommandByMovePage(int main, int sub) {
 void MainMenuLayer::moveWhenIdle(int main, int sub, engine::Layer* tabletLayer) {
   engine::Weak<MainMenuLayer> self(this);
   engine::Weak<engine::Layer> layer(tabletLayer);
-  printerCtrl()->CommandGetPanelState(this, [self, main, sub, layer](int state) {
+  const unsigned request = runningRequest_;
+  printerCtrl()->CommandGetPanelState(this, [self, main, sub, layer, request](int state) {
     if (!self) return;
+    // The screen's own first page gives way to a page the user asked for while it was on its
+    // way: building both would read the printer twice, or hide the user's page behind it.
+    if (request != 0 && request == self->ownRequest_ && self->pageRequests_ != request) return;
     if (app::isIdle(state))
       BaseLayer::movePage(main, sub, layer.get());
     else

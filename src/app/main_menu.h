@@ -28,9 +28,17 @@ class MainMenuLayer : public BaseLayer {
   void onBTTestMode() { movePage(page::kSettings, page::settings::BT_TEST); }
   // Opens the page the application was asked to start at, if any; false when there is none.
   bool openStartPage();
+  // The open chain for a page the screen opens by itself: not run once the user has asked for a
+  // page, and dropped before the page is built when the user asks for one meanwhile.
+  void openOwnPage(int main, int sub);
 
  protected:
   virtual bool isTabletMenu() const = 0;
   // Final gate of both layouts: the page opens only on an idle panel.
   void moveWhenIdle(int main, int sub, engine::Layer* tabletLayer);
+
+ private:
+  unsigned pageRequests_ = 0;    // open chains started on this screen
+  unsigned ownRequest_ = 0;      // the one the screen started by itself, 0 when none
+  unsigned runningRequest_ = 0;  // the chain whose step runs now, 0 outside the chain
 };

@@ -56,11 +56,11 @@ void TabletScene::onEnterDone() {
     if (state == printer::ERR_POWER) {
       self->run(engine::actions::sequence(
           {engine::actions::delay(kBlankPanelRetry), engine::actions::call([self] {
-             if (self) self->onStatus();
+             if (self) self->openOwnPage(page::kStatus, 0);
            })}));
       return;
     }
-    if (self->checkCompatibility()) self->onStatus();
+    if (self->checkCompatibility()) self->openOwnPage(page::kStatus, 0);
   });
 }
 

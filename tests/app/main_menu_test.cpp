@@ -274,6 +274,22 @@ TEST(TabletEntry, ABlankPanelAsksForTheStatusPageThreeSecondsLater) {
   EXPECT_TRUE(a.waitForText(off, 10)) << "the open chain reports the switched-off printer";
 }
 
+// The first page the tablet opens by itself gives way to one the user asks for while it is on its
+// way: one page is built, and its reads run once at the printer.
+TEST(TabletEntry, AStatusTapWhileTheFirstPageIsOnItsWayBuildsOnePage) {
+  App a(options(true));
+  ASSERT_TRUE(a.toList());
+  ASSERT_TRUE(a.tap(a.h.printer().scanKey()));
+  ASSERT_TRUE(a.waitFor<TabletScene>(30));
+  a.h.device().clearLog();
+  ASSERT_TRUE(a.h.tapLabel(a.text("STRING_STATUS")));
+  a.h.advance(3);
+  int moves = 0;
+  for (const auto& l : a.h.device().logLines()) moves += l.message.starts_with("storePageID ");
+  EXPECT_EQ(moves, 1);
+  EXPECT_NE(a.find<StatusLayer>(), nullptr);
+}
+
 TEST(InterruptMonitor, TheStatusBarFollowsEachNewCodeOnce) {
   App a(options(false));
   ASSERT_TRUE(a.connect());
