@@ -83,6 +83,12 @@ engine::MenuItem* openShortcutToggle(BaseLayer* screen) {
   return toggle && toggle->enabled() ? toggle : nullptr;
 }
 
+bool inWindow(screentest::Screens& app, engine::Node* node) {
+  engine::Vec2 c = centre(node);
+  engine::Size window = app.h.stage().designSize();
+  return c.x >= 0 && c.y >= 0 && c.x <= window.width && c.y <= window.height;
+}
+
 }  // namespace
 
 bool CalmUser::tapIfShown(engine::Node* node) {
@@ -99,7 +105,9 @@ bool CalmUser::atHome() {
   BaseLayer* top = app_.top();
   if (openShortcutToggle(top) || openShortcutToggle(app_.screen())) return false;
   bool tablet = app_.app->IsTabletUI();
-  if (tablet) return dynamic_cast<TabletScene*>(top) != nullptr;
+  // A tablet's menu stays in view beside a page that runs a printer procedure; while the page
+  // holds the lock the procedure is not over, and the user has not got home until it is.
+  if (tablet) return dynamic_cast<TabletScene*>(top) != nullptr && !app_.app->getPageMoveLocked();
   return dynamic_cast<TopScene*>(top) != nullptr && app_.screen() == top;
 }
 
@@ -178,7 +186,13 @@ std::string CalmUser::stepHome() {
   std::vector<engine::MenuItem*> items =
       enabledItems(screen ? static_cast<engine::Node*>(screen) : scene);
   if (items.empty()) return "wait (nothing to tap)";
-  tapIfShown(items[std::uniform_int_distribution<size_t>(0, items.size() - 1)(rng_)]);
+  engine::MenuItem* item = items[std::uniform_int_distribution<size_t>(0, items.size() - 1)(rng_)];
+  // A page scrolled away from its only button (a procedure's Next under a long text) is
+  // scrolled back to it first, as a user would.
+  bool noneInWindow =
+      std::none_of(items.begin(), items.end(), [&](engine::Node* n) { return inWindow(app_, n); });
+  if (noneInWindow) app_.scrollPageTo(item);
+  tapIfShown(item);
   backTaps_ = 0;
   return "try";
 }
@@ -196,7 +210,8 @@ std::string CalmUser::goHome(double seconds) {
   }
   std::string tally;
   for (const auto& [step, count] : steps) tally += ", " + step + " x" + std::to_string(count);
-  return "could not get to the main menu (last step: " + last + tally + ")";
+  std::string locked = app_.app->getPageMoveLocked() ? ", with the page lock on" : "";
+  return "could not get to the main menu (last step: " + last + tally + ")" + locked;
 }
 
 bool CalmUser::bringIntoView(const std::string& text) {
