@@ -6,6 +6,7 @@
 
 #include "engine/label.h"
 #include "engine/layer.h"
+#include "engine/missing.h"
 #include "engine/shape_node.h"
 #include "engine/stage.h"
 
@@ -40,8 +41,12 @@ void drawRing(engine::ShapeNode* d, int lead) {
   }
 }
 
-// Engine thread only.
-std::vector<std::string> gShownTexts;
+// Engine thread only. Only keys are kept: every text would grow for as long as the app runs.
+std::vector<std::string> gRawKeysShown;
+
+void note(const std::string& text) {
+  if (engine::isRawKey(text)) gRawKeysShown.push_back(text);
+}
 
 engine::Node* build(const std::string& text) {
   engine::Size window = engine::Stage::get().designSize();
@@ -69,7 +74,7 @@ engine::Node* build(const std::string& text) {
 
 void Indicator::show(const std::string& text) {
   engine::Stage::get().post([text] {
-    gShownTexts.push_back(text);
+    note(text);
     engine::Stage::get().setOverlay(build(text));
   });
 }
@@ -78,7 +83,7 @@ void Indicator::update(const std::string& text) {
   engine::Stage::get().post([text] {
     engine::Node* overlay = engine::Stage::get().overlay();
     if (!overlay) return;
-    gShownTexts.push_back(text);
+    note(text);
     if (auto* label = dynamic_cast<engine::Label*>(overlay->getChildByTag(kTextTag)))
       label->setString(text);
   });
@@ -90,6 +95,6 @@ void Indicator::hide() {
 
 bool Indicator::showing() { return engine::Stage::get().overlay() != nullptr; }
 
-std::vector<std::string> Indicator::takeShownTexts() { return std::exchange(gShownTexts, {}); }
+std::vector<std::string> Indicator::takeRawKeysShown() { return std::exchange(gRawKeysShown, {}); }
 
 }  // namespace host

@@ -17,8 +17,9 @@ class Indicator {
   static void hide();
   // Engine thread: whether it is showing now.
   static bool showing();
-  // Engine thread: every text it has shown since the last call, however briefly, in order.
-  static std::vector<std::string> takeShownTexts();
+  // Engine thread: every text it has shown since the last call that is a key in place of its
+  // text, however briefly, in order.
+  static std::vector<std::string> takeRawKeysShown();
 };
 
 }  // namespace host

@@ -40,8 +40,7 @@ void settle(engine::Stage& stage) {
 // the screen came up.
 int rawKeys(engine::Stage& stage, const std::string& screen) {
   std::vector<std::string> keys = engine::rawKeysShown(stage.runningScene());
-  for (std::string& text : Indicator::takeShownTexts())
-    if (engine::isRawKey(text)) keys.push_back(text);
+  for (std::string& key : Indicator::takeRawKeysShown()) keys.push_back(key);
   for (const std::string& key : keys)
     std::fprintf(stderr, "pocketdeck: screen %s shows a key without a text: %s\n", screen.c_str(),
                  key.c_str());

@@ -70,13 +70,7 @@ std::string nameOf(int code) {
 // A popup as a failure message names it: its error, else the start of its message.
 std::string describe(PopupPlugin* popup) {
   if (int code = codeOf(popup); code != kNoCode) return nameOf(code);
-  for (engine::Label* l : shownOf<engine::Label>(popup)) {
-    // Appended piece by piece: GCC 12 warns of an overlap that cannot happen in "x" + s + "x".
-    std::string quoted = "\"";
-    quoted += l->string().substr(0, kShownLength);
-    quoted += '"';
-    return quoted;
-  }
+  for (engine::Label* l : shownOf<engine::Label>(popup)) return quoted(l->string(), kShownLength);
   return "(a popup without text)";
 }
 

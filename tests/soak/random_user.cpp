@@ -40,6 +40,14 @@ engine::Vec2 centre(engine::Node* node) {
   return {r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2};
 }
 
+std::string quoted(const std::string& text, size_t length) {
+  // Appended piece by piece: GCC 12 warns of an overlap that cannot happen in "x" + s + "x".
+  std::string out = "\"";
+  out += text.substr(0, length);
+  out += '"';
+  return out;
+}
+
 bool RandomUser::takeSawNameEditor() {
   noteNameEditor();
   bool saw = sawNameEditor_;

@@ -19,6 +19,8 @@ namespace soak {
 // The nodes under `root` that the user can see (every ancestor visible, on stage).
 void visibleNodes(engine::Node* root, std::vector<engine::Node*>& out);
 engine::Vec2 centre(engine::Node* node);
+// The start of `text`, at most `length` bytes, in double quotes: how failure messages name a text.
+std::string quoted(const std::string& text, size_t length);
 
 class RandomUser {
  public:

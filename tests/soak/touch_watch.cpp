@@ -21,7 +21,7 @@ std::string describe(engine::MenuItem& item) {
   visibleNodes(&item, nodes);
   for (engine::Node* n : nodes)
     if (auto* l = dynamic_cast<engine::Label*>(n); l && !l->string().empty())
-      return "\"" + l->string().substr(0, kShownLength) + "\"";
+      return quoted(l->string(), kShownLength);
   engine::Vec2 c = centre(&item);
   char at[48];
   std::snprintf(at, sizeof at, "the item at (%.0f, %.0f)", c.x, c.y);

@@ -120,8 +120,7 @@ std::vector<std::string> Harness::visibleTexts() const {
 std::vector<std::string> Harness::rawKeys() const {
   std::vector<std::string> keys = engine::rawKeysShown(stage_->runningScene());
   for (std::string& key : engine::rawKeysShown(stage_->overlay())) keys.push_back(key);
-  for (const std::string& text : java_->indicatorTexts)
-    if (engine::isRawKey(text)) keys.push_back("indicator: " + text);
+  for (const std::string& key : java_->indicatorRawKeys) keys.push_back("indicator: " + key);
   return keys;
 }
 

@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include "engine/missing.h"
 #include "printer/bridge/btle_natives.h"
 #include "sim/printer.h"
 
@@ -186,12 +187,12 @@ void JavaPart::defineServices() {
   constexpr const char* kIndicator = "tarnwick/pocketdeck/IndicatorPlugin";
   jvm_.defineMethod(kIndicator, "show", "(Ljava/lang/String;)V", [this](const fakejni::Args& a) {
     indicator = {true, jvm_.textUtf8(a[0].l), indicator.shows + 1};
-    indicatorTexts.push_back(indicator.text);
+    if (engine::isRawKey(indicator.text)) indicatorRawKeys.push_back(indicator.text);
     return none();
   });
   jvm_.defineMethod(kIndicator, "update", "(Ljava/lang/String;)V", [this](const fakejni::Args& a) {
     indicator.text = jvm_.textUtf8(a[0].l);
-    indicatorTexts.push_back(indicator.text);
+    if (engine::isRawKey(indicator.text)) indicatorRawKeys.push_back(indicator.text);
     return none();
   });
   jvm_.defineMethod(kIndicator, "hide", "()V", [this](const fakejni::Args&) {

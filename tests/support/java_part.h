@@ -45,8 +45,9 @@ class JavaPart {
   bool bluetoothOn = true;
 
   IndicatorState indicator;
-  // Every text the indicator has shown, in order, however briefly.
-  std::vector<std::string> indicatorTexts;
+  // Every text the indicator has shown that is a key in place of its text, however briefly; only
+  // those, so that a long run's record stays small.
+  std::vector<std::string> indicatorRawKeys;
   PlatformSettings platform;
 
   // What the app handed to BTLEPlugin.
