@@ -216,7 +216,9 @@ void StartScene::callbackStatus(int status) {
       }
       break;
     case kSearchDone: {
-      IndicatorPlugin::hide();
+      // While a printer connects the indicator is the connection's: hidden here, it would let
+      // the list take a second tap that closes the link being made.
+      if (!joining_) IndicatorPlugin::hide();
       std::vector<std::string> keys = c->getPeripheralList();
       if (!keys.empty()) {
         foundPrinters_.clear();
@@ -228,7 +230,7 @@ void StartScene::callbackStatus(int status) {
       std::vector<std::string> names = db->getPrinterNameArray(foundPrinters_);
       setPrinterList(names);
       db->dbFinalize();
-      if (PrinterRemoteApp::get()->connectsByItself() && !foundPrinters_.empty()) {
+      if (PrinterRemoteApp::get()->connectsByItself() && !foundPrinters_.empty() && !joining_) {
         PrinterRemoteApp::get()->connectedByItself();
         connect(0);
       }
@@ -241,7 +243,7 @@ void StartScene::callbackStatus(int status) {
     case kDisconnected:
       // A connection's last attempt may end with either; both are its failure.
       if (status == kFailed || connecting_) {
-        connecting_ = false;
+        connecting_ = joining_ = false;
         engine::Weak<StartScene> self(this);
         engine::Stage::get().post(this, [self] {
           if (self) self->onConnectError();
@@ -288,9 +290,9 @@ void StartScene::onSelectPrinter(engine::Object* sender) {
 void StartScene::connect(size_t row) {
   if (row >= foundPrinters_.size()) return;
   IndicatorPlugin::show(app::text("STRING_SCENE_START_INDICATOR_MSG2").c_str(), true);
-  connecting_ = true;
+  connecting_ = joining_ = true;
   if (!ctl()->Connect(foundPrinters_[row])) {
-    connecting_ = false;
+    connecting_ = joining_ = false;
     engine::Weak<StartScene> self(this);
     engine::Stage::get().post(this, [self] {
       if (self) self->onConnectError();

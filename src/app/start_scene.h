@@ -48,5 +48,8 @@ class StartScene : public engine::ColorLayer {
   bool searchStarted_ = false;
   // A connection attempt is under way; its failure, whatever status it ends with, is told.
   bool connecting_ = false;
+  // A printer is being connected and then initialised: the busy indicator is the connection's
+  // until the main menu replaces this screen, or until the attempt fails.
+  bool joining_ = false;
   std::vector<std::string> foundPrinters_;
 };

@@ -160,6 +160,28 @@ TEST(Connecting, ALastAttemptThatEndsDisconnectedIsAFailureToo) {
   EXPECT_FALSE(a.indicatorShown());
 }
 
+// A search the user started ending while a printer connects: the busy indicator stays the
+// connection's until the main menu takes over, so the list takes no second tap that would close
+// the link being made and connect again.
+TEST(Connecting, ASearchEndingWhileAPrinterConnectsKeepsTheIndicator) {
+  harness::Options slow = options(false);
+  slow.reportDelay = 1;
+  App a(slow);
+  ASSERT_TRUE(a.toList());
+  a.find<StartScene>()->onUpdate(nullptr);
+  ASSERT_TRUE(a.tap(a.h.printer().scanKey()));
+  double hiddenAt = -1;
+  ASSERT_TRUE(a.h.runUntil(
+      [&] {
+        const bool listStays = a.find<StartScene>() && !a.h.stage().pendingScene();
+        if (listStays && !a.indicatorShown() && hiddenAt < 0) hiddenAt = a.h.now();
+        return a.find<TopScene>() != nullptr;
+      },
+      30));
+  EXPECT_LT(hiddenAt, 0) << "the list took taps at " << hiddenAt << " s, the printer connecting";
+  EXPECT_EQ(a.h.java().connectTimes.size(), 1u);
+}
+
 TEST(Connecting, OnlySupportedModelsAreListed) {
   sim::Config second;
   second.model = "ZQ2-810";
