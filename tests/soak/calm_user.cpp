@@ -22,6 +22,13 @@ namespace {
 constexpr const char* kSleepPath = "MENU/SUB MENU/SLEEP/INTERVAL";
 constexpr std::string_view kHeadHeight = "HEAD HEIGHT", kSetup = "SETUP ";
 constexpr int kSetupScreens = 3;
+constexpr std::string_view kJob = "JOB ";
+// A guided procedure's prompts that wait for ENTER (English, Japanese), by their first line;
+// the operator sees to the covers the other prompts ask for.
+constexpr std::string_view kEnterPrompts[] = {"FINISHED?", "REMOVE CUT", "REPLACE CUT", "ｼｭｳﾘｮｳｺﾞ",
+                                              "ｶｯﾄ ﾚｰﾙ"};
+// Seconds the user gives a guided procedure at the printer before giving up on it.
+constexpr double kProcedureSeconds = 120;
 constexpr int kReadAttempts = 4;
 constexpr double kRetryPause = 70;
 constexpr uint16_t kMenuKey = 0x0002, kEnterKey = 0x0080;
@@ -239,6 +246,7 @@ std::string CalmUser::readSetting() {
     // answered, the user goes home and tries again.
     if (attempt > 0) {
       if (std::string m = goHome(kHomeSeconds); !m.empty()) return m;
+      finishProcedureAtPrinter();
       // A printer left inside one of its menus goes back to its top screen only when left
       // alone for a minute; the user waits that long.
       app_.h.advance(kRetryPause);
@@ -261,6 +269,25 @@ std::string CalmUser::readSetting() {
     if (why.empty()) return {};
   }
   return why;
+}
+
+void CalmUser::finishProcedureAtPrinter() {
+  // A guided procedure left by a lost link waits for a hand at the printer, where the app's
+  // "busy" popup sends the user: the covers are seen to and ENTER is pressed where a prompt asks
+  // for it, until the printer leaves the procedure for its menu.
+  sim::Printer& printer = app_.h.printer();
+  if (!printer.cursor().starts_with(kJob)) return;
+  printer.setOperator(true);
+  for (double until = app_.h.now() + kProcedureSeconds;
+       printer.cursor().starts_with(kJob) && app_.h.now() < until;) {
+    std::string first = printer.lineUtf8(0);
+    for (std::string_view prompt : kEnterPrompts)
+      if (first.starts_with(prompt)) {
+        printer.pressKey(kEnterKey);
+        break;
+      }
+    app_.h.advance(1);
+  }
 }
 
 std::string CalmUser::openSleep() {

@@ -28,6 +28,8 @@ class CalmUser {
   bool tapIfShown(engine::Node* node);
   bool bringIntoView(const std::string& text);
   std::string openSleep();
+  // Takes a guided procedure the app left at the printer through to its end, by hand.
+  void finishProcedureAtPrinter();
 
   screentest::Screens& app_;
   std::mt19937_64& rng_;
