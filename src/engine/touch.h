@@ -52,10 +52,15 @@ class TouchDispatcher {
   void removeAll(Node* node);
 
   // Host input in design points; delivered at the next `deliver`.
-  void began(int id, Vec2 p) { queue_.push_back({Phase::Began, id, p}); }
+  void began(int id, Vec2 p) {
+    ++begun_;
+    queue_.push_back({Phase::Began, id, p});
+  }
   void moved(int id, Vec2 p) { queue_.push_back({Phase::Moved, id, p}); }
   void ended(int id, Vec2 p) { queue_.push_back({Phase::Ended, id, p}); }
   void cancelled(int id) { queue_.push_back({Phase::Cancelled, id, {}}); }
+  // How many touches the host has begun so far, delivered or not.
+  unsigned begun() const { return begun_; }
 
   // Called before a new touch is offered to anyone; the keyboard ends editing here.
   std::function<void(Vec2)> beforeBegan;
@@ -64,6 +69,7 @@ class TouchDispatcher {
   void deliver(Node* root, bool acceptNew, float viewHeight);
 
  private:
+  unsigned begun_ = 0;
   enum class Phase { Began, Moved, Ended, Cancelled };
   struct Input {
     Phase phase;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/page_ids.h"
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "random_user.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr const char* kAppTag = "PrinterRemoteApp";
 constexpr const char* kPageMove = "storePageID ";
 constexpr size_t kShownLength = 40;
+const std::string kStartScreenMove = "main(" + std::to_string(page::kStartScreen) + ")";
 
 // An item as a failure message names it: its text, else where it is.
 std::string describe(engine::MenuItem& item) {
@@ -54,21 +56,36 @@ void TouchWatch::activated(engine::MenuItem& item) {
               " items ran on one touch: " + joined(items_, ", ") + ")";
   tapped_ = items_.back();
   moves_.clear();
+  tapTouches_ = app_.h.stage().touches().begun();
 }
 
 void TouchWatch::countMoves() {
   std::vector<harness::LogLine> lines = app_.h.device().logLinesFrom(logSeen_);
   logSeen_ += lines.size();
-  for (const auto& l : lines)
-    if (l.tag == kAppTag && l.message.starts_with(kPageMove))
-      moves_.push_back(l.message.substr(std::string_view(kPageMove).size()));
-  if (moves_.size() > 1 && !tapped_.empty() && broken_.empty())
-    broken_ = "rule broken: one tap, one page move (after the tap on " + tapped_ + ": " +
-              joined(moves_, ", then ") + ")";
+  for (const auto& l : lines) {
+    if (l.tag != kAppTag || !l.message.starts_with(kPageMove)) continue;
+    std::string page = l.message.substr(std::string_view(kPageMove).size());
+    moves_.push_back(page);
+    if (moves_.size() > 1 && !tapped_.empty() && broken_.empty())
+      broken_ = "rule broken: one tap, one page move (after the tap on " + tapped_ + ": " +
+                joined(moves_, ", then ") + ")";
+    // Back at the start screen the app begins anew: the page that the next connection opens by
+    // itself is not the tap's doing.
+    if (page.starts_with(kStartScreenMove)) {
+      tapped_.clear();
+      moves_.clear();
+    }
+  }
 }
 
 std::string TouchWatch::look() {
   countMoves();
+  // A later touch that ran no item (a printer row, a swipe) ends the tap's account: what follows,
+  // such as the page a connection opens by itself, is not the tap's doing.
+  if (app_.h.stage().touches().begun() != tapTouches_) {
+    tapped_.clear();
+    moves_.clear();
+  }
   return broken_;
 }
 

@@ -1,7 +1,8 @@
 // Watches what the user's touches set off: one touch runs at most one item (two items activated
 // in one frame's touches come from one touch, as the soak's users end one touch a frame), and
-// one tap leads to at most one page move (between one item's activation and the next, the app
-// moves to at most one page). The moves are counted where the app records its current page.
+// one tap leads to at most one page move (between one item's activation and the user's next
+// touch, the app moves to at most one page). The moves are counted where the app records its
+// current page.
 //
 // Ownership: the app under test is not owned; while it lives the watch is the items' activation
 // observer. Thread: the soak's only.
@@ -34,6 +35,7 @@ class TouchWatch {
   std::vector<std::string> items_;  // the items run in frame `frame_`
   std::string tapped_;              // the item of the last tap, as the user saw it
   std::vector<std::string> moves_;  // the pages moved to since that tap
+  unsigned tapTouches_ = 0;         // the touches begun when that tap ran its item
   size_t logSeen_ = 0;
   std::string broken_;
 };
