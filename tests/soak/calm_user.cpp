@@ -41,16 +41,6 @@ constexpr int kWaitsBeforeSearch = 10;
 // The band of the window where a row is clear of the bars.
 constexpr float kTopMargin = 420, kBottomMargin = 180;
 
-template <class T>
-std::vector<T*> shown(engine::Node* root) {
-  std::vector<engine::Node*> nodes;
-  visibleNodes(root, nodes);
-  std::vector<T*> out;
-  for (engine::Node* n : nodes)
-    if (auto* t = dynamic_cast<T*>(n)) out.push_back(t);
-  return out;
-}
-
 // Whether `a` is drawn after (in front of) `b`; neither holds the other. Children are kept in
 // drawing order, so the later of two in a walk of the tree is the one in front.
 bool drawnAfter(engine::Node* root, engine::Node* a, engine::Node* b) {
@@ -64,7 +54,7 @@ bool drawnAfter(engine::Node* root, engine::Node* a, engine::Node* b) {
 
 std::vector<engine::MenuItem*> enabledItems(engine::Node* root) {
   std::vector<engine::MenuItem*> out;
-  for (engine::MenuItem* i : shown<engine::MenuItem>(root))
+  for (engine::MenuItem* i : visibleOf<engine::MenuItem>(root))
     if (i->enabled()) out.push_back(i);
   return out;
 }
@@ -72,7 +62,7 @@ std::vector<engine::MenuItem*> enabledItems(engine::Node* root) {
 // A row of the main menu with this text; on a tablet the page beside it may show the same text.
 engine::Label* menuLabel(screentest::Screens& app, const std::string& text) {
   engine::Node* menu = app.find<ActiveMenuLayer>();
-  for (engine::Label* l : shown<engine::Label>(menu ? menu : app.h.stage().runningScene()))
+  for (engine::Label* l : visibleOf<engine::Label>(menu ? menu : app.h.stage().runningScene()))
     if (l->string() == text) return l;
   return nullptr;
 }
@@ -108,7 +98,8 @@ bool CalmUser::atHome() {
   auto& stage = app_.h.stage();
   engine::Scene* scene = stage.runningScene();
   if (!scene || stage.inTransition() || app_.indicatorShown()) return false;
-  if (!shown<PopupPlugin>(scene).empty() || !shown<PickerFrame>(scene).empty()) return false;
+  if (!visibleOf<PopupPlugin>(scene).empty() || !visibleOf<PickerFrame>(scene).empty())
+    return false;
   BaseLayer* top = app_.top();
   if (openShortcutToggle(top) || openShortcutToggle(app_.screen())) return false;
   bool tablet = app_.app->IsTabletUI();
@@ -130,8 +121,8 @@ std::string CalmUser::stepHome() {
   }
   // Whichever of a popup and a picker is drawn in front is answered first: an error popup can
   // come up behind an open picker, whose frame takes every touch until it is closed.
-  auto popups = shown<PopupPlugin>(scene);
-  auto pickers = shown<PickerFrame>(scene);
+  auto popups = visibleOf<PopupPlugin>(scene);
+  auto pickers = visibleOf<PickerFrame>(scene);
   if (!pickers.empty() && (popups.empty() || drawnAfter(scene, pickers.back(), popups.back()))) {
     engine::Sprite* drum = pickers.back()->drum();
     app_.h.tap(drum->toWorld({drum->size().width - 60, 792}));
@@ -141,7 +132,7 @@ std::string CalmUser::stepHome() {
     // A popup that asks for ENTER on the printer itself comes back until it is pressed there;
     // the user does as it says, then closes it.
     std::string atPrinter = app_.text("STRING_ERR_FINISHED");
-    for (engine::Label* l : shown<engine::Label>(popups.back()))
+    for (engine::Label* l : visibleOf<engine::Label>(popups.back()))
       if (l->string() == atPrinter) {
         app_.h.printer().pressKey(kEnterKey);
         break;
@@ -152,7 +143,7 @@ std::string CalmUser::stepHome() {
     tapIfShown(buttons[std::uniform_int_distribution<size_t>(0, buttons.size() - 1)(rng_)]);
     return "popup";
   }
-  if (auto starts = shown<StartScene>(scene); !starts.empty()) {
+  if (auto starts = visibleOf<StartScene>(scene); !starts.empty()) {
     // The first printer listed (under its nickname, whatever that now is).
     for (engine::MenuItem* i : enabledItems(starts.front()))
       if (i->tag() == StartScene::kRowTagBase) {
@@ -161,7 +152,7 @@ std::string CalmUser::stepHome() {
       }
     // Nothing listed: the arrows at the top search again, now and then.
     if (++searchWaits_ % kWaitsBeforeSearch == 0)
-      for (engine::Node* n : shown<engine::Node>(starts.front()))
+      for (engine::Node* n : visibleOf<engine::Node>(starts.front()))
         if (n->tag() == StartScene::kUpdateMenuTag)
           if (auto update = enabledItems(n); !update.empty()) {
             tapIfShown(update.front());
@@ -169,7 +160,7 @@ std::string CalmUser::stepHome() {
           }
     return "wait (no printer listed)";
   }
-  if (auto infos = shown<SystemInfoScene>(scene); !infos.empty()) {
+  if (auto infos = visibleOf<SystemInfoScene>(scene); !infos.empty()) {
     infos.front()->onGotoStart(nullptr);
     return "leave info";
   }
@@ -305,7 +296,7 @@ std::string CalmUser::openSleep() {
   // slides in over it: only a screen made by this tap counts.
   std::vector<engine::Weak<SettingsSleepSettingLayer>> earlier;
   for (SettingsSleepSettingLayer* s :
-       shown<SettingsSleepSettingLayer>(app_.h.stage().runningScene()))
+       visibleOf<SettingsSleepSettingLayer>(app_.h.stage().runningScene()))
     earlier.emplace_back(s);
   auto isEarlier = [&](SettingsSleepSettingLayer* s) {
     for (const auto& e : earlier)
@@ -318,16 +309,16 @@ std::string CalmUser::openSleep() {
     if (app_.h.stage().inTransition() || app_.indicatorShown()) return nullptr;
     // On a tablet the settings page may hold the setting's page inside it.
     for (SettingsSleepSettingLayer* s :
-         shown<SettingsSleepSettingLayer>(app_.h.stage().runningScene()))
+         visibleOf<SettingsSleepSettingLayer>(app_.h.stage().runningScene()))
       if (s->page() && !isEarlier(s)) return s;
     return nullptr;
   };
-  auto popup = [&] { return !shown<PopupPlugin>(app_.h.stage().runningScene()).empty(); };
+  auto popup = [&] { return !visibleOf<PopupPlugin>(app_.h.stage().runningScene()).empty(); };
   app_.h.runUntil([&] { return sleepScreen() || popup(); }, kOpenSeconds);
   app_.h.advance(0.5);
   SettingsSleepSettingLayer* screen = sleepScreen();
   // A tap on the page already shown may leave it as it is.
-  if (auto now = shown<SettingsSleepSettingLayer>(app_.h.stage().runningScene());
+  if (auto now = visibleOf<SettingsSleepSettingLayer>(app_.h.stage().runningScene());
       !screen && now.size() == 1 && isEarlier(now.front()) && now.front()->page())
     screen = now.front();
   if (!screen)

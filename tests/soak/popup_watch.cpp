@@ -26,16 +26,6 @@ constexpr double kReachSeconds = 30, kAnswerPause = 1;
 constexpr int kNewcomers = 10;
 constexpr size_t kShownLength = 40;
 
-template <class T>
-std::vector<T*> shownOf(engine::Node* root) {
-  std::vector<engine::Node*> nodes;
-  visibleNodes(root, nodes);
-  std::vector<T*> out;
-  for (engine::Node* n : nodes)
-    if (auto* t = dynamic_cast<T*>(n)) out.push_back(t);
-  return out;
-}
-
 // Untagged popups are known by their message: the messages that no other code shares and that
 // have no detail filled in.
 const std::map<std::string, int>& codesByMessage() {
@@ -55,7 +45,7 @@ const std::map<std::string, int>& codesByMessage() {
 int codeOf(PopupPlugin* popup) {
   int code = popup->tag() - kTagOffset;
   if (popup->tag() >= 0 && code >= kLowestTagged && code <= kHighestTagged) return code;
-  for (engine::Label* l : shownOf<engine::Label>(popup))
+  for (engine::Label* l : visibleOf<engine::Label>(popup))
     if (auto it = codesByMessage().find(l->string()); it != codesByMessage().end())
       return it->second;
   return kNoCode;
@@ -70,7 +60,7 @@ std::string nameOf(int code) {
 // A popup as a failure message names it: its error, else the start of its message.
 std::string describe(PopupPlugin* popup) {
   if (int code = codeOf(popup); code != kNoCode) return nameOf(code);
-  for (engine::Label* l : shownOf<engine::Label>(popup)) return quoted(l->string(), kShownLength);
+  for (engine::Label* l : visibleOf<engine::Label>(popup)) return quoted(l->string(), kShownLength);
   return "(a popup without text)";
 }
 
@@ -78,7 +68,7 @@ std::string describe(PopupPlugin* popup) {
 
 std::string PopupWatch::look() {
   std::map<int, int> popups;
-  for (PopupPlugin* p : shownOf<PopupPlugin>(app_.h.stage().runningScene()))
+  for (PopupPlugin* p : visibleOf<PopupPlugin>(app_.h.stage().runningScene()))
     if (int code = codeOf(p); code != kNoCode) ++popups[code];
   std::string twice;
   for (const auto& [code, n] : popups)
@@ -93,7 +83,7 @@ std::string PopupWatch::answerWhatStands() {
   std::vector<engine::Weak<PopupPlugin>> stood;
   std::set<int> codes;
   int others = 0;
-  for (PopupPlugin* p : shownOf<PopupPlugin>(h.stage().runningScene())) {
+  for (PopupPlugin* p : visibleOf<PopupPlugin>(h.stage().runningScene())) {
     stood.emplace_back(p);
     if (int code = codeOf(p); code != kNoCode)
       codes.insert(code);
@@ -107,7 +97,7 @@ std::string PopupWatch::answerWhatStands() {
   };
   auto left = [&] {
     std::vector<PopupPlugin*> out;
-    for (PopupPlugin* p : shownOf<PopupPlugin>(h.stage().runningScene()))
+    for (PopupPlugin* p : visibleOf<PopupPlugin>(h.stage().runningScene()))
       if (stoodBefore(p)) out.push_back(p);
     return out;
   };
@@ -118,16 +108,16 @@ std::string PopupWatch::answerWhatStands() {
     if (left().empty()) break;
     if (!h.runUntil(reachable, kReachSeconds)) return {};
     engine::Scene* scene = h.stage().runningScene();
-    auto popups = shownOf<PopupPlugin>(scene);
+    auto popups = visibleOf<PopupPlugin>(scene);
     if (popups.empty()) break;
-    if (!shownOf<PickerFrame>(scene).empty()) return {};
+    if (!visibleOf<PickerFrame>(scene).empty()) return {};
     PopupPlugin* front = popups.back();
     // A popup that asks for ENTER on the printer itself is answered there too.
     std::string atPrinter = app_.text("STRING_ERR_FINISHED");
-    for (engine::Label* l : shownOf<engine::Label>(front))
+    for (engine::Label* l : visibleOf<engine::Label>(front))
       if (l->string() == atPrinter) h.printer().pressKey(kEnterKey);
     std::vector<engine::MenuItem*> buttons;
-    for (engine::MenuItem* b : shownOf<engine::MenuItem>(front))
+    for (engine::MenuItem* b : visibleOf<engine::MenuItem>(front))
       if (b->enabled()) buttons.push_back(b);
     if (buttons.empty()) return {};
     given += stoodBefore(front);

@@ -17,16 +17,6 @@ const char* const kPieces[] = {
     "a", "Z",  "7", " ", "-",       "\xC3\xA9", "\xEF\xBD\xB1", "\xE5\x90\x8D", "\xF0\x9F\x98\x80",
     "'", "\"", ";", "%", "Printer "};
 
-template <class T>
-std::vector<T*> visibleOf(engine::Node* root) {
-  std::vector<engine::Node*> nodes;
-  visibleNodes(root, nodes);
-  std::vector<T*> out;
-  for (engine::Node* n : nodes)
-    if (auto* t = dynamic_cast<T*>(n)) out.push_back(t);
-  return out;
-}
-
 }  // namespace
 
 void visibleNodes(engine::Node* root, std::vector<engine::Node*>& out) {

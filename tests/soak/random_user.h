@@ -19,6 +19,16 @@ namespace soak {
 // The nodes under `root` that the user can see (every ancestor visible, on stage).
 void visibleNodes(engine::Node* root, std::vector<engine::Node*>& out);
 engine::Vec2 centre(engine::Node* node);
+// The nodes of type T among those.
+template <class T>
+std::vector<T*> visibleOf(engine::Node* root) {
+  std::vector<engine::Node*> nodes;
+  visibleNodes(root, nodes);
+  std::vector<T*> out;
+  for (engine::Node* n : nodes)
+    if (auto* t = dynamic_cast<T*>(n)) out.push_back(t);
+  return out;
+}
 // The start of `text`, at most `length` bytes, in double quotes: how failure messages name a text.
 std::string quoted(const std::string& text, size_t length);
 
