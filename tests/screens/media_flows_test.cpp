@@ -75,11 +75,8 @@ class Pager : public ::testing::TestWithParam<bool> {};
 TEST_P(Pager, SwipesTurnThePagesWithinTheEndsAndALeftPageIsMadeAgain) {
   Screens s(GetParam(), metricTwoHeads());
   ASSERT_TRUE(s.connect());
-  ASSERT_TRUE(s.tapKey("STRING_MEDIA_SETTINGS"));
-  s.h.advance(1);
-  ASSERT_TRUE(s.tapKey("STRING_BATCH_SETTINGS"));
-  ASSERT_TRUE(s.waitFor<BatchSettingsLayer>(10));
-  auto* pager = s.find<BatchSettingsLayer>();
+  auto* pager = s.openBatchSettings();
+  ASSERT_NE(pager, nullptr);
   ASSERT_TRUE(
       s.h.runUntil([&] { return s.find<ValueScreen>() && s.find<ValueScreen>()->page(); }, 30));
   ASSERT_TRUE(s.quiet());
@@ -122,11 +119,8 @@ TEST_P(Pager, SwipesTurnThePagesWithinTheEndsAndALeftPageIsMadeAgain) {
 TEST_P(Pager, SwipesWithinOneSlideLeaveOnlyTheLastPage) {
   Screens s(GetParam(), metricTwoHeads());
   ASSERT_TRUE(s.connect());
-  ASSERT_TRUE(s.tapKey("STRING_MEDIA_SETTINGS"));
-  s.h.advance(1);
-  ASSERT_TRUE(s.tapKey("STRING_BATCH_SETTINGS"));
-  ASSERT_TRUE(s.waitFor<BatchSettingsLayer>(10));
-  auto* pager = s.find<BatchSettingsLayer>();
+  auto* pager = s.openBatchSettings();
+  ASSERT_NE(pager, nullptr);
   ASSERT_TRUE(s.h.runUntil([&] { return s.find<HeaterSettingLayer>(); }, 30));
   for (bool back : {false, true, false}) {
     pager->moveBySwipe(back);

@@ -3,6 +3,7 @@
 #include "app/start_scene.h"
 #include "app/tablet_scene.h"
 #include "app/top_scene.h"
+#include "screens/media/batch_settings_layer.h"
 #include "screens/media/media_setting_scene.h"
 #include "screens/media/preset_scene.h"
 #include "screens/settings/settings_scene.h"
@@ -64,6 +65,13 @@ bool Screens::connect() {
   bool tablet = h.java().platform.isTablet != 0;
   bool up = tablet ? waitFor<TabletScene>(30) : waitFor<TopScene>(30);
   return up && quiet(30) && (h.advance(1), true);
+}
+
+BatchSettingsLayer* Screens::openBatchSettings() {
+  if (!tapKey("STRING_MEDIA_SETTINGS")) return nullptr;
+  h.advance(1);
+  if (!tapKey("STRING_BATCH_SETTINGS") || !waitFor<BatchSettingsLayer>(10)) return nullptr;
+  return find<BatchSettingsLayer>();
 }
 
 ValueScreen* Screens::open(const char* groupKey, const char* rowKey) {

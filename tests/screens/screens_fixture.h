@@ -13,6 +13,8 @@
 #include "screens/common/value_screen.h"
 #include "support/pictures/snapshot.h"
 
+class BatchSettingsLayer;
+
 namespace screentest {
 
 // The stand-in printers the table runs on: units and head count both vary.
@@ -32,6 +34,8 @@ class Screens : public apptest::App {
   // Taps group `groupKey` of the main menu, then its row `rowKey` (scrolling it into view), and
   // waits for that page to settle; the value screen shown, or null.
   ValueScreen* open(const char* groupKey, const char* rowKey);
+  // Taps Media settings, then its batch settings row, and waits for the pager; the pager, or null.
+  BatchSettingsLayer* openBatchSettings();
   // The value screen the user sees, once its page is up and the indicator has gone.
   ValueScreen* shownScreen(double seconds = 30);
 

@@ -13,11 +13,8 @@ class PagerPopups : public ::testing::TestWithParam<bool> {};
 TEST_P(PagerPopups, APagesPopupGoesWhenThePageSlidesOut) {
   Screens s(GetParam(), metricTwoHeads());
   ASSERT_TRUE(s.connect());
-  ASSERT_TRUE(s.tapKey("STRING_MEDIA_SETTINGS"));
-  s.h.advance(1);
-  ASSERT_TRUE(s.tapKey("STRING_BATCH_SETTINGS"));
-  ASSERT_TRUE(s.waitFor<BatchSettingsLayer>(10));
-  auto* pager = s.find<BatchSettingsLayer>();
+  auto* pager = s.openBatchSettings();
+  ASSERT_NE(pager, nullptr);
   ASSERT_TRUE(s.h.runUntil(
       [&] { return s.find<HeaterSettingLayer>() && s.find<HeaterSettingLayer>()->page(); }, 30));
   ASSERT_TRUE(s.quiet());
