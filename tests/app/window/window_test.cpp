@@ -39,6 +39,8 @@ struct X {
   int (*sync)(Display*, int);
   int (*motion)(Display*, int, int, int, unsigned long);
   int (*button)(Display*, unsigned, int, unsigned long);
+  using ErrorHandler = int (*)(Display*, void*);
+  ErrorHandler (*setErrorHandler)(ErrorHandler);
   Display* display = nullptr;
 
   bool load() {
@@ -56,8 +58,14 @@ struct X {
     sync = reinterpret_cast<decltype(sync)>(get(x11, "XSync"));
     motion = reinterpret_cast<decltype(motion)>(get(xtst, "XTestFakeMotionEvent"));
     button = reinterpret_cast<decltype(button)>(get(xtst, "XTestFakeButtonEvent"));
-    return open && close && root && queryTree && fetchName && free && translate && sync && motion &&
-           button;
+    setErrorHandler = reinterpret_cast<decltype(setErrorHandler)>(get(x11, "XSetErrorHandler"));
+    if (!(open && close && root && queryTree && fetchName && free && translate && sync && motion &&
+          button && setErrorHandler))
+      return false;
+    // A window listed by the tree may be gone by the time its name is asked for (the program's
+    // short-lived first window at start); Xlib's own handler ends the process on that error.
+    setErrorHandler([](Display*, void*) { return 0; });
+    return true;
   }
 
   // The top-left corner of the program's window on the screen, if it is there.
@@ -122,6 +130,14 @@ std::string slurp(const std::string& path) {
   return s.str();
 }
 
+// What a child writes to a pipe up to its first line end or its exit.
+std::string readLine(int fd) {
+  std::string line;
+  char c = 0;
+  while (read(fd, &c, 1) == 1 && c != '\n') line += c;
+  return line;
+}
+
 bool waitForLog(const std::string& path, const std::string& text, std::chrono::seconds limit) {
   auto end = std::chrono::steady_clock::now() + limit;
   while (std::chrono::steady_clock::now() < end) {
@@ -136,11 +152,17 @@ class Window : public ::testing::Test {
   void SetUp() override {
     dir = fs::temp_directory_path() / ("pocketdeck-window-" + std::to_string(getpid()));
     fs::create_directories(dir / "data");
-    // A display number of this run's own, so that runs side by side do not meet.
-    std::string display = ":";
-    display += std::to_string(100 + getpid() % 400);
-    xvfb = spawn({XVFB_PROGRAM, display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
+    // The server picks a display number that is free and writes it to the pipe, so runs side by
+    // side, and servers left by others, do not meet.
+    int numberPipe[2];
+    ASSERT_EQ(pipe(numberPipe), 0);
+    xvfb = spawn({XVFB_PROGRAM, "-displayfd", std::to_string(numberPipe[1]), "-screen", "0",
+                  "1280x1024x24", "-nolisten", "tcp"},
                  (dir / "xvfb.log").string());
+    close(numberPipe[1]);
+    std::string display = ":" + readLine(numberPipe[0]);
+    close(numberPipe[0]);
+    ASSERT_NE(display, ":") << "Xvfb named no display: " << slurp((dir / "xvfb.log").string());
     ASSERT_TRUE(x.load()) << "libX11 and libXtst";
     for (int i = 0; i < 100 && !x.display; ++i) {
       std::this_thread::sleep_for(100ms);
