@@ -104,9 +104,9 @@ TEST(QuickInitialisation, AModelOutsideTheSupportedListIsNotCompatible) {
   EXPECT_FALSE(rig.ctl->checkCompatibility());
 }
 
-// The old option menu ends on an ink read. An error raised there and answered by the user cuts
-// the read short; the initialisation has finished its walk and still reports its 0 whole, so the
-// page that asked for it opens.
+// The old option menu ends on an ink read. A fatal error raised there, whose popup answers
+// "stop" at once, cuts the read short; the initialisation has finished its walk and still reports
+// its 0 whole, so the page that asked for it opens.
 TEST(OldMenuInitialisation, AnAnswerDuringTheLastInkReadDoesNotCutTheEndShort) {
   sim::Config config;
   config.model = "ZQ-710";
@@ -126,7 +126,7 @@ TEST(OldMenuInitialisation, AnAnswerDuringTheLastInkReadDoesNotCutTheEndShort) {
   ASSERT_TRUE(
       rig.h.runUntil([&] { return rig.printer().cursor().find("INK") != std::string::npos; }, 10))
       << rig.printer().cursor();
-  rig.printer().raiseError(sim::ErrorScreen::PressEnter);
+  rig.printer().raiseError(sim::ErrorScreen::PumpProtection);
   ASSERT_TRUE(rig.h.runUntil([&] { return !rig.popups.empty(); }, 10));
   rig.answer(true);
   rig.h.runUntil([&] { return answers->any(); }, 20);

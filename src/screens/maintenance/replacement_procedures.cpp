@@ -1,6 +1,7 @@
 // The replacement procedures. Wiper and felt drive the printer's wiper replacement, knife and
 // cutter its knife replacement; each pair shares its chain of steps and differs in texts,
 // pictures and how it ends.
+#include "app/page_ids.h"
 #include "screens/maintenance/procedures.h"
 
 namespace {
@@ -87,7 +88,8 @@ const Procedure& wiper() {
     Procedure p = common("WIPER_REPLACEMENT", "maintenancewiperreplacementlayer", false);
     p.stops = firstPages("WIPER_REPLACEMENT", 2, 9, 1, 0, 1, true);
     // The panel's captions of the same names are grey; the buttons carry the white ones.
-    lastPages(p.stops, 506, "STRING_WIPER_REPLACEMENT_PAGE4_TXT1", "txt_cleaningbtn.png", {2, 1});
+    lastPages(p.stops, 506, "STRING_WIPER_REPLACEMENT_PAGE4_TXT1", "txt_cleaningbtn.png",
+              {page::kCleaning, page::cleaning::CLEANING});
     return p;
   }();
   return p;
@@ -97,7 +99,8 @@ const Procedure& felt() {
   static const Procedure p = [] {
     Procedure p = common("FELT_REPLACEMENT", "maintenancefeltreplacementlayer", false);
     p.stops = firstPages("FELT_REPLACEMENT", 1, 1, 1, 0, 0, true);
-    lastPages(p.stops, 506, "STRING_FELT_REPLACEMENT_PAGE4_TXT1", "txt_testprintbtn.png", {2, 0});
+    lastPages(p.stops, 506, "STRING_FELT_REPLACEMENT_PAGE4_TXT1", "txt_testprintbtn.png",
+              {page::kCleaning, page::cleaning::TEST_PRINT});
     // The test-print caption is too long for a short button in several languages.
     p.stops.back().wideButton = true;
     return p;
@@ -126,7 +129,8 @@ const Procedure& cutter() {
   static const Procedure p = [] {
     Procedure p = common("CUTTER_REPLACEMENT", "maintenancecutterreplacementlayer", true);
     p.stops = firstPages("CUTTER_REPLACEMENT", 1, 11, 1, 1u << 9, 0, true);
-    lastPages(p.stops, 505, "STRING_CUTTER_REPLACEMENT_PAGE5_TXT1", "txt_next.png", {1, 6});
+    lastPages(p.stops, 505, "STRING_CUTTER_REPLACEMENT_PAGE5_TXT1", "txt_next.png",
+              {page::kMediaSettings, page::media::CUTTER_ADJ});
     return p;
   }();
   return p;

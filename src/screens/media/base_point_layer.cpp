@@ -141,8 +141,9 @@ void BasePointLayer::saveBasePoint() {
 void BasePointLayer::setBasePoint() {
   printerCtrl()->CommandSettingBasePoint(this, guard([this](int code) {
                                            hideIndicator();
-                                           // The user's answer to an error popup ended the save:
-                                           // nothing says the printer took the point.
+                                           // A save that ended, whatever its code (an answer to
+                                           // an error popup included), ends the adjustment the
+                                           // arrows asked for, as a refused one does above.
                                            needHeadAdjust(false);
                                            if (printer::isError(code)) showErrorPopup(code, false);
                                          }));

@@ -57,7 +57,7 @@ TEST_P(Cleaning, ReachesThePrinterWithTheChosenStrengthAndHeads) {
   const CleaningCase& c = GetParam();
   Rig r(options(false, c.twoHeads ? sim::Config{} : oneHead()));
   ASSERT_TRUE(r.connect());
-  auto* screen = openScreen<CleaningCleaningLayer>(r, 2, 1);
+  auto* screen = openScreen<CleaningCleaningLayer>(r, page::kCleaning, page::cleaning::CLEANING);
   ASSERT_TRUE(screen);
   EXPECT_EQ(r.h.findLabel(apptest::App::text("STRING_CLEANING_CLEANING_TXT4")) != nullptr,
             c.twoHeads)
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Cleaning, ::testing::ValuesIn(kCleanings),
 TEST(Cleaning, CancelSendsNothing) {
   Rig r(options(false));
   ASSERT_TRUE(r.connect());
-  ASSERT_TRUE(openScreen<CleaningCleaningLayer>(r, 2, 1));
+  ASSERT_TRUE(openScreen<CleaningCleaningLayer>(r, page::kCleaning, page::cleaning::CLEANING));
   ASSERT_TRUE(r.tapButton(r.find<PageLayer>()));
   ASSERT_TRUE(r.tapKey("STRING_POPUP_CLEANING_CLEANING_BTN1"));
   r.h.advance(10);
@@ -103,13 +103,16 @@ struct ActionCase {
 };
 
 const ActionCase kActions[] = {
-    {"InkRenewalDefault", 5, true, nullptr, "STRING_POPUP_INK_RENUEWAL_BTN2", "SUPER CL.", "A"},
-    {"InkRenewalBoth", 5, true, "STRING_INK_RENUEWAL_PAGE0_TXT5", "STRING_POPUP_INK_RENUEWAL_BTN2",
-     "SUPER CL.", "AB"},
-    {"InkRenewalOneHead", 5, false, nullptr, "STRING_POPUP_INK_RENUEWAL_BTN2", "SUPER CL.", ""},
-    {"Damper", 9, true, nullptr, "STRING_POPUP_DAMPER_CLEANING_BTN2", "DAMPER CL.", ""},
-    {"Circulation", 4, true, nullptr, "STRING_POPUP_SPECIAL_COLOR_INK_CIRCULATION_BTN2",
-     "CIRCULATE INK", ""},
+    {"InkRenewalDefault", page::maintenance::INK_RENUEWAL, true, nullptr,
+     "STRING_POPUP_INK_RENUEWAL_BTN2", "SUPER CL.", "A"},
+    {"InkRenewalBoth", page::maintenance::INK_RENUEWAL, true, "STRING_INK_RENUEWAL_PAGE0_TXT5",
+     "STRING_POPUP_INK_RENUEWAL_BTN2", "SUPER CL.", "AB"},
+    {"InkRenewalOneHead", page::maintenance::INK_RENUEWAL, false, nullptr,
+     "STRING_POPUP_INK_RENUEWAL_BTN2", "SUPER CL.", ""},
+    {"Damper", page::maintenance::DAMPER_CLEANING, true, nullptr,
+     "STRING_POPUP_DAMPER_CLEANING_BTN2", "DAMPER CL.", ""},
+    {"Circulation", page::maintenance::SPECIAL_COLOR_INK_CIRCULATION, true, nullptr,
+     "STRING_POPUP_SPECIAL_COLOR_INK_CIRCULATION_BTN2", "CIRCULATE INK", ""},
 };
 
 class Action : public ::testing::TestWithParam<ActionCase> {};
@@ -118,7 +121,7 @@ TEST_P(Action, ChecksThePanelConfirmsAndRuns) {
   const ActionCase& c = GetParam();
   Rig r(options(false, c.twoHeads ? sim::Config{} : oneHead()));
   ASSERT_TRUE(r.connect());
-  ASSERT_TRUE(openScreen<MaintenanceActionLayer>(r, 3, c.sub));
+  ASSERT_TRUE(openScreen<MaintenanceActionLayer>(r, page::kMaintenance, c.sub));
   if (c.headRow) {
     ASSERT_TRUE(r.tapKey(c.headRow));
   }
@@ -134,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Action, ::testing::ValuesIn(kActions),
 TEST(Action, StartWhileThePrinterShowsAnErrorSendsNothing) {
   Rig r(options(false));
   ASSERT_TRUE(r.connect());
-  ASSERT_TRUE(openScreen<MaintenanceActionLayer>(r, 3, 5));
+  ASSERT_TRUE(
+      openScreen<MaintenanceActionLayer>(r, page::kMaintenance, page::maintenance::INK_RENUEWAL));
   r.printer().raiseError(sim::ErrorScreen::CoverR);
   r.h.advance(2);
   for (PopupPlugin* p = r.find<PopupPlugin>(); p; p = r.find<PopupPlugin>()) p->removeFromParent();
@@ -150,7 +154,7 @@ TEST(TestPrint, WritesThePositionOnlyWhenChangedThenPrints) {
   ASSERT_TRUE(r.connect());
   const char* pos = "MENU/SUB MENU/TEST PRINT POS";
   int before = r.printer().value(pos);
-  auto* screen = openScreen<TestPrintLayer>(r, 2, 0);
+  auto* screen = openScreen<TestPrintLayer>(r, page::kCleaning, page::cleaning::TEST_PRINT);
   ASSERT_TRUE(screen);
   EXPECT_EQ(screen->currentPosition, before);
   const char* other = before == 0 ? "STRING_TEST_PRINT_TXT2" : "STRING_TEST_PRINT_TXT1";
@@ -166,7 +170,7 @@ TEST(TestPrint, WritesThePositionOnlyWhenChangedThenPrints) {
 TEST(TestPrint, AWriteCutShortByAnErrorIsNotTakenAsDone) {
   Rig r(options(false));
   ASSERT_TRUE(r.connect());
-  auto* screen = openScreen<TestPrintLayer>(r, 2, 0);
+  auto* screen = openScreen<TestPrintLayer>(r, page::kCleaning, page::cleaning::TEST_PRINT);
   ASSERT_TRUE(screen);
   int before = screen->currentPosition;
   ASSERT_TRUE(r.tapKey(before == 0 ? "STRING_TEST_PRINT_TXT2" : "STRING_TEST_PRINT_TXT1"));
@@ -188,7 +192,7 @@ TEST(TestPrint, AReadCutShortLeavesThePositionUnknownAndAChoiceIsWritten) {
   const char* pos = "MENU/SUB MENU/TEST PRINT POS";
   r.printer().setValue(pos, 1);
   r.printer().setLinkDelay(0.3);  // time for a prompt to come up while the screen reads
-  BaseLayer::movePage(2, 0, nullptr);
+  BaseLayer::movePage(page::kCleaning, page::cleaning::TEST_PRINT, nullptr);
   auto* screen = r.shown<TestPrintLayer>();
   ASSERT_TRUE(screen);
   ASSERT_TRUE(r.h.runUntil([&] { return !r.printer().cursor().empty(); }, 5)) << "reading";
@@ -215,7 +219,7 @@ TEST(TestPrint, WithoutMediaAsksForItAndPrintsNothing) {
   c.mediaSetUp = false;
   Rig r(options(false, c));
   ASSERT_TRUE(r.connect());
-  ASSERT_TRUE(openScreen<TestPrintLayer>(r, 2, 0));
+  ASSERT_TRUE(openScreen<TestPrintLayer>(r, page::kCleaning, page::cleaning::TEST_PRINT));
   ASSERT_TRUE(r.tapButton(r.find<PageLayer>()));
   EXPECT_TRUE(r.waitForText(apptest::App::text("STRING_POPUP_TEST_PRINT_MSG2")));
   EXPECT_TRUE(r.printer().finishedJobs().empty());

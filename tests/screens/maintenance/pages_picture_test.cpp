@@ -21,19 +21,19 @@ struct Screen {
 };
 
 const Screen kScreens[] = {
-    {"test_print", 2, 0},
-    {"cleaning", 2, 1},
-    {"manual_cleaning", 2, 2},
-    {"wiper", 3, 0},
-    {"felt", 3, 1},
-    {"knife", 3, 2},
-    {"drain_bottle", 3, 3},
-    {"ink_circulation", 3, 4},
-    {"ink_renewal", 3, 5},
-    {"cutter", 3, 6},
-    {"tray_cleaning", 3, 7},
-    {"drain_tray", 3, 8},
-    {"damper_cleaning", 3, 9},
+    {"test_print", page::kCleaning, page::cleaning::TEST_PRINT},
+    {"cleaning", page::kCleaning, page::cleaning::CLEANING},
+    {"manual_cleaning", page::kCleaning, page::cleaning::MANUAL_CLEANING},
+    {"wiper", page::kMaintenance, page::maintenance::WIPER_REPLACEMENT},
+    {"felt", page::kMaintenance, page::maintenance::FELT_REPLACEMENT},
+    {"knife", page::kMaintenance, page::maintenance::KNIFE_REPLACEMENT},
+    {"drain_bottle", page::kMaintenance, page::maintenance::DRAIN_BOTTLE},
+    {"ink_circulation", page::kMaintenance, page::maintenance::SPECIAL_COLOR_INK_CIRCULATION},
+    {"ink_renewal", page::kMaintenance, page::maintenance::INK_RENUEWAL},
+    {"cutter", page::kMaintenance, page::maintenance::CUTTER_REPLACEMENT},
+    {"tray_cleaning", page::kMaintenance, page::maintenance::TRAY_CLEANING},
+    {"drain_tray", page::kMaintenance, page::maintenance::DRAIN_TRAY},
+    {"damper_cleaning", page::kMaintenance, page::maintenance::DAMPER_CLEANING},
 };
 
 // A caption picture carries 5 pt of clear edge; ink closer than about 16 pt to the button's ends

@@ -15,7 +15,7 @@ class ProcedureFaults : public ::testing::Test {
 
   // Opens the wiper replacement and starts it; the printer's first prompt then waits.
   ProcedureLayer* start() {
-    BaseLayer::movePage(3, 0, nullptr);
+    BaseLayer::movePage(page::kMaintenance, page::maintenance::WIPER_REPLACEMENT, nullptr);
     ProcedureLayer* screen = r.shown<ProcedureLayer>();
     if (!screen || !r.settleOn(*screen, ProcedureLayer::kStartPageTag)) return nullptr;
     r.tapButton(r.page(*screen));
@@ -77,7 +77,7 @@ TEST_F(ProcedureFaults, ASecondTapWhileTheStepRunsSendsNoSecondEnter) {
 }
 
 TEST_F(ProcedureFaults, TheStartButtonOfALeavingStartPageDoesNothing) {
-  BaseLayer::movePage(3, 0, nullptr);
+  BaseLayer::movePage(page::kMaintenance, page::maintenance::WIPER_REPLACEMENT, nullptr);
   ProcedureLayer* screen = r.shown<ProcedureLayer>();
   ASSERT_TRUE(screen && r.settleOn(*screen, ProcedureLayer::kStartPageTag));
   PageLayer* startPage = r.page(*screen);
@@ -95,7 +95,7 @@ TEST_F(ProcedureFaults, TheStartButtonOfALeavingStartPageDoesNothing) {
 }
 
 TEST_F(ProcedureFaults, StartWhileThePrinterShowsAnErrorAsksNothingAndTakesNoLock) {
-  BaseLayer::movePage(3, 7, nullptr);
+  BaseLayer::movePage(page::kMaintenance, page::maintenance::TRAY_CLEANING, nullptr);
   ProcedureLayer* screen = r.shown<ProcedureLayer>();
   ASSERT_TRUE(screen && r.settleOn(*screen, ProcedureLayer::kStartPageTag));
   r.printer().raiseError(sim::ErrorScreen::CoverR);
@@ -111,7 +111,7 @@ TEST_F(ProcedureFaults, StartWhileThePrinterShowsAnErrorAsksNothingAndTakesNoLoc
 
 TEST_F(ProcedureFaults, AFailedCounterResetStillReturnsToTheStartPage) {
   r.printer().setOperator(true);
-  BaseLayer::movePage(3, 3, nullptr);
+  BaseLayer::movePage(page::kMaintenance, page::maintenance::DRAIN_BOTTLE, nullptr);
   ProcedureLayer* screen = r.shown<ProcedureLayer>();
   ASSERT_TRUE(screen && r.settleOn(*screen, ProcedureLayer::kStartPageTag));
   ASSERT_TRUE(r.tapButton(r.page(*screen)));
