@@ -10,6 +10,15 @@
 #include "engine/stage.h"
 #include "widgets/active_menu_layer.h"
 
+namespace {
+unsigned routerMoves() {
+  PrinterRemoteApp* app = PrinterRemoteApp::get();
+  return app ? app->pageMoves() : 0;
+}
+}  // namespace
+
+MainMenuLayer::MainMenuLayer() : routerMoves_(routerMoves()) {}
+
 ActiveMenuLayer* MainMenuLayer::createActiveMenuLayer(engine::Layer* owner, engine::Size size) {
   using namespace app::menu;
   bool tablet = isTabletMenu();
@@ -50,25 +59,31 @@ void MainMenuLayer::movePage(int main, int sub) {
   printerCtrl()->CommandGetIsInitialize(this, [self, main, sub, request](int initialised) {
     if (!self) return;
     engine::Stage::get().post(self.get(), [self, main, sub, request, initialised] {
-      self->runningRequest_ = request;
+      if (self->givesWay(request)) return;
       if (initialised == 1)
-        self->doMovePage(main, sub);
+        self->doMovePage(main, sub, request);
       else
-        self->initializePrinterCommandByMovePage(main, sub);
-      self->runningRequest_ = 0;
+        self->initializePrinterCommandByMovePage(main, sub, request);
     });
   });
 }
 
 void MainMenuLayer::openOwnPage(int main, int sub) {
-  if (pageRequests_ > 0) return;
+  if (pageAskedBesides(0)) return;
   movePage(main, sub);
   ownRequest_ = pageRequests_;
 }
 
-void MainMenuLayer::initializePrinterCommandByMovePage(int main, int sub) {
+bool MainMenuLayer::pageAskedBesides(unsigned request) const {
+  return pageRequests_ != request || routerMoves() != routerMoves_;
+}
+
+bool MainMenuLayer::givesWay(unsigned request) const {
+  return request == ownRequest_ && pageAskedBesides(request);
+}
+
+void MainMenuLayer::initializePrinterCommandByMovePage(int main, int sub, unsigned request) {
   engine::Weak<MainMenuLayer> self(this);
-  const unsigned request = runningRequest_;
   printerCtrl()->CommandGetPanelState(this, [self, main, sub, request](int state) {
     if (!self) return;
     engine::Stage::get().post(self.get(), [self, main, sub, request, state] {
@@ -87,9 +102,8 @@ void MainMenuLayer::initializePrinterCommandByMovePage(int main, int sub) {
                 self->showErrorPopup(result, true);
                 return;
               }
-              self->runningRequest_ = request;
-              self->doMovePage(main, sub);
-              self->runningRequest_ = 0;
+              if (self->givesWay(request)) return;
+              self->doMovePage(main, sub, request);
             });
           }),
           false);
@@ -97,15 +111,14 @@ void MainMenuLayer::initializePrinterCommandByMovePage(int main, int sub) {
   });
 }
 
-void MainMenuLayer::moveWhenIdle(int main, int sub, engine::Layer* tabletLayer) {
+void MainMenuLayer::moveWhenIdle(int main, int sub, engine::Layer* tabletLayer, unsigned request) {
   engine::Weak<MainMenuLayer> self(this);
   engine::Weak<engine::Layer> layer(tabletLayer);
-  const unsigned request = runningRequest_;
   printerCtrl()->CommandGetPanelState(this, [self, main, sub, layer, request](int state) {
     if (!self) return;
     // The screen's own first page gives way to a page the user asked for while it was on its
     // way: building both would read the printer twice, or hide the user's page behind it.
-    if (request != 0 && request == self->ownRequest_ && self->pageRequests_ != request) return;
+    if (self->givesWay(request)) return;
     if (app::isIdle(state))
       BaseLayer::movePage(main, sub, layer.get());
     else

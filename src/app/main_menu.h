@@ -19,8 +19,10 @@ class MainMenuLayer : public BaseLayer {
   ActiveMenuLayer* createActiveMenuLayer(engine::Layer* owner, engine::Size size);
   // The open chain for page (main, sub).
   void movePage(int main, int sub);
-  void initializePrinterCommandByMovePage(int main, int sub);
-  virtual void doMovePage(int main, int sub) = 0;
+  // The chain's steps; `request` numbers the chain on this screen and goes along to its last
+  // gate, however long the steps before it wait (an initialisation, a head adjustment).
+  void initializePrinterCommandByMovePage(int main, int sub, unsigned request);
+  virtual void doMovePage(int main, int sub, unsigned request) = 0;
 
   void onStatus() { movePage(page::kStatus, 0); }
   void onPreset() { movePage(page::kPreset, 0); }
@@ -29,16 +31,25 @@ class MainMenuLayer : public BaseLayer {
   // Opens the page the application was asked to start at, if any; false when there is none.
   bool openStartPage();
   // The open chain for a page the screen opens by itself: not run once the user has asked for a
-  // page, and dropped before the page is built when the user asks for one meanwhile.
+  // page, and dropped before the page is built when the user asks for one meanwhile, by a menu
+  // row or any other way (the shortcut panel, a button of the page in view).
   void openOwnPage(int main, int sub);
 
  protected:
+  MainMenuLayer();
   virtual bool isTabletMenu() const = 0;
-  // Final gate of both layouts: the page opens only on an idle panel.
-  void moveWhenIdle(int main, int sub, engine::Layer* tabletLayer);
+  // Final gate of both layouts: the page of chain `request` opens only on an idle panel.
+  void moveWhenIdle(int main, int sub, engine::Layer* tabletLayer, unsigned request);
 
  private:
-  unsigned pageRequests_ = 0;    // open chains started on this screen
-  unsigned ownRequest_ = 0;      // the one the screen started by itself, 0 when none
-  unsigned runningRequest_ = 0;  // the chain whose step runs now, 0 outside the chain
+  // Whether a page was asked for on this screen other than by chain `request` (0: by none): a
+  // later chain, or a move the router made.
+  bool pageAskedBesides(unsigned request) const;
+  // Whether chain `request` is the screen's own and a page was asked for besides it; asked at
+  // every step, so that it neither initialises nor adjusts the head for a page no one wants.
+  bool givesWay(unsigned request) const;
+
+  unsigned pageRequests_ = 0;  // open chains started on this screen
+  unsigned ownRequest_ = 0;    // the one the screen started by itself, 0 when none
+  unsigned routerMoves_;       // the router's page moves when this screen was made
 };

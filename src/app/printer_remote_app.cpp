@@ -78,6 +78,7 @@ void PrinterRemoteApp::storePageID(int main, int sub) {
   engine::logf(engine::LogLevel::Debug, kTag, "storePageID main(%d) sub(%d)", main, sub);
   mainPageID_ = main;
   subPageID_ = sub;
+  ++pageMoves_;
 }
 
 void PrinterRemoteApp::getCurrentPageID(int* main, int* sub) const {

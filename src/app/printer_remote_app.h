@@ -46,8 +46,12 @@ class PrinterRemoteApp : public engine::Application {
   bool inBackground() const { return inBackground_; }
   const PageTable& pages() const { return pages_; }
 
+  // Every page move the router makes stores its page here, whichever way it was asked for.
   void storePageID(int main, int sub);
   void getCurrentPageID(int* main, int* sub) const;
+  // The page moves stored so far: a screen that compares two readings knows whether any page was
+  // asked for in between.
+  unsigned pageMoves() const { return pageMoves_; }
   bool getPageMoveLocked() const { return pageMoveLocked_; }
   void setPageMoveLocked(bool locked) { pageMoveLocked_ = locked; }
 
@@ -72,6 +76,7 @@ class PrinterRemoteApp : public engine::Application {
   bool tabletUI_ = false;
   int mainPageID_ = 0;
   int subPageID_ = 0;
+  unsigned pageMoves_ = 0;
   bool pageMoveLocked_ = false;
   bool inBackground_ = false;
   float menuPosY_ = 0;

@@ -64,12 +64,12 @@ void TabletScene::onEnterDone() {
   });
 }
 
-void TabletScene::doMovePage(int main, int sub) {
+void TabletScene::doMovePage(int main, int sub, unsigned request) {
   if (mNeedHeadAdjust) {
-    setHeadAdjust([this, main, sub](int) { doMovePage(main, sub); });
+    setHeadAdjust([this, main, sub, request](int) { doMovePage(main, sub, request); });
     return;
   }
   if (!checkCompatibility()) return;
   if (!checkPageMoveLocked()) return;
-  moveWhenIdle(main, sub, this);
+  moveWhenIdle(main, sub, this, request);
 }

@@ -23,7 +23,7 @@ class TabletScene : public MainMenuLayer {
   void onEnterDone() override;
   void setContentsLayer();
   void setMenuLayer();
-  void doMovePage(int main, int sub) override;
+  void doMovePage(int main, int sub, unsigned request) override;
 
   int navigationbarHeight = 0;
 

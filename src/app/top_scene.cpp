@@ -83,7 +83,7 @@ void TopScene::interruptMonitor(int code) {
   setStatusBarString(convErrorCode2StatusAreaShowText(code));
 }
 
-void TopScene::doMovePage(int main, int sub) {
+void TopScene::doMovePage(int main, int sub, unsigned request) {
   if (!checkCompatibility()) return;
-  moveWhenIdle(main, sub, nullptr);
+  moveWhenIdle(main, sub, nullptr, request);
 }

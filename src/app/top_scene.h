@@ -22,7 +22,7 @@ class TopScene : public MainMenuLayer {
   void onExit() override;
   void setMenuLayer();
   void interruptMonitor(int code);
-  void doMovePage(int main, int sub) override;
+  void doMovePage(int main, int sub, unsigned request) override;
 
   int initResult = 0;
 

@@ -2,6 +2,7 @@
 // the phone menu's open groups kept across a visit to a page.
 #include "app/error_popups.h"
 #include "app/main_menu_rows.h"
+#include "app/shortcut_panel.h"
 #include "app/start_scene.h"
 #include "app/status_layer.h"
 #include "app/tablet_scene.h"
@@ -274,21 +275,66 @@ TEST(TabletEntry, ABlankPanelAsksForTheStatusPageThreeSecondsLater) {
   EXPECT_TRUE(a.waitForText(off, 10)) << "the open chain reports the switched-off printer";
 }
 
-// The first page the tablet opens by itself gives way to one the user asks for while it is on its
-// way: one page is built, and its reads run once at the printer.
-TEST(TabletEntry, AStatusTapWhileTheFirstPageIsOnItsWayBuildsOnePage) {
+// The first page the tablet opens by itself gives way to a page the user asks for while it is on
+// its way, whichever way they ask and however long the way: the user's page is the only page
+// move, and the status page's reads never run.
+enum class Way { kAtOnce, kInitialising, kAdjustingTheHead };  // what the first page waits for
+
+struct AskedPage {
+  const char* name;
+  Way way;
+  const char* indicator;  // the key of the indicator's text while the first page waits
+  void (*ask)(App&);
+  const char* move;  // the one page move expected
+};
+void PrintTo(const AskedPage& c, std::ostream* os) { *os << c.name; }
+
+void tapPresets(App& a) { ASSERT_TRUE(a.h.tapLabel(a.text("STRING_PRESET"))); }
+// What the shortcut panel's base point button runs; while the first page waits behind the busy
+// indicator no finger reaches the button itself.
+void shortcutBasePoint(App& a) { a.top()->shortcuts().onShortcutBasepoint(); }
+
+class TabletFirstPage : public ::testing::TestWithParam<AskedPage> {
+ protected:
+  void TearDown() override { BaseLayer::needHeadAdjust(false); }
+};
+
+TEST_P(TabletFirstPage, GivesWayToThePageTheUserAsksForMeanwhile) {
+  const AskedPage& c = GetParam();
   App a(options(true));
   ASSERT_TRUE(a.toList());
+  // As after a page left with the head raised on the last connection.
+  BaseLayer::needHeadAdjust(c.way == Way::kAdjustingTheHead);
   ASSERT_TRUE(a.tap(a.h.printer().scanKey()));
-  ASSERT_TRUE(a.waitFor<TabletScene>(30));
+  ASSERT_TRUE(a.h.runUntil([&] { return a.find<TabletScene>() != nullptr; }, 30));
+  // As after a connection whose quick initialisation did not finish.
+  if (c.way == Way::kInitialising) a.ctl().initialized = false;
   a.h.device().clearLog();
-  ASSERT_TRUE(a.h.tapLabel(a.text("STRING_STATUS")));
+  if (c.indicator) {
+    ASSERT_TRUE(a.h.runUntil([&] { return a.indicatorShown(); }, 5));
+    ASSERT_EQ(a.h.java().indicator.text, a.text(c.indicator));
+  }
+  ASSERT_NO_FATAL_FAILURE(c.ask(a));
+  ASSERT_TRUE(a.quiet(60));
   a.h.advance(3);
-  int moves = 0;
-  for (const auto& l : a.h.device().logLines()) moves += l.message.starts_with("storePageID ");
-  EXPECT_EQ(moves, 1);
-  EXPECT_NE(a.find<StatusLayer>(), nullptr);
+  std::vector<std::string> moves;
+  for (const auto& l : a.h.device().logLines())
+    if (l.message.starts_with("storePageID ")) moves.push_back(l.message);
+  EXPECT_EQ(moves, std::vector<std::string>{c.move});
+  EXPECT_EQ(a.find<StatusLayer>(), nullptr) << "the status page was built as well";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, TabletFirstPage,
+    ::testing::Values(AskedPage{"MenuRow", Way::kAtOnce, nullptr, tapPresets,
+                                "storePageID main(4) sub(0)"},
+                      AskedPage{"ShortcutPanelWhileInitialising", Way::kInitialising,
+                                "STRING_SCENE_TABLE_INDICATOR_MSG", shortcutBasePoint,
+                                "storePageID main(6) sub(0)"},
+                      AskedPage{"ShortcutPanelWhileAdjustingTheHead", Way::kAdjustingTheHead,
+                                "STRING_LAYER_BASE_INDICATOR_MSG", shortcutBasePoint,
+                                "storePageID main(6) sub(0)"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(InterruptMonitor, TheStatusBarFollowsEachNewCodeOnce) {
   App a(options(false));

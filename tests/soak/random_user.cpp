@@ -91,10 +91,16 @@ engine::Vec2 RandomUser::anywhere() {
   return {static_cast<float>(uniform(0, s.width)), static_cast<float>(uniform(0, s.height))};
 }
 
+bool RandomUser::inWindow(engine::Node* node) const {
+  engine::Size s = app_.h.stage().designSize();
+  engine::Vec2 p = centre(node);
+  return p.x >= 0 && p.y >= 0 && p.x < s.width && p.y < s.height;
+}
+
 std::string RandomUser::tapItem() {
   std::vector<engine::MenuItem*> items;
   for (engine::MenuItem* i : visibleOf<engine::MenuItem>(app_.h.stage().runningScene()))
-    if (i->enabled()) items.push_back(i);
+    if (i->enabled() && inWindow(i)) items.push_back(i);
   if (items.empty()) return tapPoint();
   engine::MenuItem* item = items[std::uniform_int_distribution<size_t>(0, items.size() - 1)(rng_)];
   engine::Vec2 p = centre(item);
@@ -105,7 +111,9 @@ std::string RandomUser::tapItem() {
 }
 
 std::string RandomUser::tapLabel() {
-  std::vector<engine::Label*> labels = visibleOf<engine::Label>(app_.h.stage().runningScene());
+  std::vector<engine::Label*> labels;
+  for (engine::Label* l : visibleOf<engine::Label>(app_.h.stage().runningScene()))
+    if (inWindow(l)) labels.push_back(l);
   if (labels.empty()) return tapPoint();
   engine::Label* label = labels[std::uniform_int_distribution<size_t>(0, labels.size() - 1)(rng_)];
   std::string text = label->string();

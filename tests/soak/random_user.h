@@ -1,7 +1,7 @@
-// The random user of an episode: taps buttons, texts and bare points, swipes, holds a finger
-// down, types into whatever text field has the keyboard, and waits, in both layouts; while the
-// busy indicator is up it only waits or types, as the indicator takes no touches. Every finger
-// it puts down it lifts before `act` returns.
+// The random user of an episode: taps buttons and texts that lie in the window, bare points,
+// swipes, holds a finger down, types into whatever text field has the keyboard, and waits, in both
+// layouts; while the busy indicator is up it only waits or types, as the indicator takes no
+// touches. Every finger it puts down it lifts before `act` returns.
 //
 // Ownership: the app under test is not owned. Thread: the soak's only. Deterministic for a given
 // generator state.
@@ -50,6 +50,9 @@ class RandomUser {
   std::string type();
   void pause();
   engine::Vec2 anywhere();
+  // Whether the node's centre lies in the window. A node can be shown and still lie outside it
+  // (the shortcut panel rests above the top edge until it opens), where no finger reaches.
+  bool inWindow(engine::Node* node) const;
   double uniform(double lo, double hi) {
     return std::uniform_real_distribution<double>(lo, hi)(rng_);
   }
