@@ -36,11 +36,14 @@ std::vector<engine::Node*> Connection::listenerNodes() const {
 bool Connection::Connect(const std::string& key) {
   if (reconnectRetries == 0) reconnectRetries = kAttempts;
   reconnecting = true;
-  ++attempt_;
+  const unsigned previous = attempt_++;
+  // A close the attempt before this one owed may still be on its way (this one follows it at
+  // once, as a retry does).
+  if (owed_.attempt == previous) owed_.attempt = attempt_;
   // A link still connecting or up is closed for the new one, and its close is reported.
   const bool replaces = link_.getConnectState(deviceName) != 0;
   if (!link_.Connect(key)) return false;
-  if (replaces) ++replacedCloses_;
+  if (replaces) owe();
   deviceName = key;
   watchAttempt();
   return true;
@@ -57,8 +60,24 @@ void Connection::watchAttempt() {
   unsigned attempt = attempt_;
   node->run(engine::actions::sequence(
       {engine::actions::delay(kAttemptTimeout), engine::actions::call([this, alive, attempt] {
-         if (!alive.expired() && attempt == attempt_ && reconnecting) onLinkStatus(kConnectFailed);
+         if (alive.expired() || attempt != attempt_ || !reconnecting) return;
+         onLinkStatus(kConnectFailed);
+         // A retry replaces the link; the last attempt has nobody to do that.
+         if (!reconnecting) closeGivenUp();
        })}));
+}
+
+void Connection::closeGivenUp() {
+  // Left open, a printer that speaks up late would connect the app by itself, long after the
+  // screen said that it could not.
+  if (link_.getConnectState(deviceName) == 0) return;
+  owe();
+  link_.Disconnect(deviceName, {});
+}
+
+void Connection::owe() {
+  if (owed_.attempt != attempt_) owed_ = {attempt_, 0};
+  ++owed_.count;
 }
 
 bool Connection::ReConnect() {
@@ -117,10 +136,11 @@ void Connection::stopListening(unsigned id) {
 }
 
 void Connection::onStatus(int status) {
-  if ((status == kConnectFailed || status == kDisconnected) && replacedCloses_ > 0) {
-    // The end of a link that a newer one replaced: no attempt failed, and nothing changed for
+  if ((status == kConnectFailed || status == kDisconnected) && owed_.attempt == attempt_ &&
+      owed_.count > 0) {
+    // The end of a link that the app closed itself: no attempt failed, and nothing changed for
     // the screens.
-    --replacedCloses_;
+    --owed_.count;
     return;
   }
   onLinkStatus(status);

@@ -52,8 +52,11 @@ class Connection {
                                     const std::function<void()>& onStatus);
 
   // A link status code, on the engine thread. The close of a link that a later `Connect`
-  // replaced is not one of the attempt's and is heard by nobody.
+  // replaced, or of an attempt given up for its silence, is not one of the attempt's and is heard
+  // by nobody.
   void onStatus(int status);
+  // Forgets the closes still owed, as the controller forgets the last connection.
+  void forgetOwedCloses() { owed_ = {}; }
 
   std::string deviceName;
   int reconnectRetries = 0;
@@ -67,9 +70,18 @@ class Connection {
     Listener listener;
     engine::Weak<engine::Action> timer;
   };
+  // The closes the link is still to report of links that the app itself closed for the attempt
+  // under way: one a new attempt replaced, or one given up for its silence.
+  struct OwedCloses {
+    unsigned attempt = 0;
+    int count = 0;
+  };
   void prune();
   // Counts an attempt that hears nothing for a while as failed, on a listening screen's node.
   void watchAttempt();
+  // Closes the link of the last attempt, given up for its silence.
+  void closeGivenUp();
+  void owe();
   void onLinkStatus(int status);
 
   PanelLink& link_;
@@ -79,7 +91,10 @@ class Connection {
   // Moves on at each attempt, its end, a success and a disconnect, so that a watch or a planned
   // retry from before knows that it is stale.
   unsigned attempt_ = 0;
-  int replacedCloses_ = 0;  // closes still to come of links that a new one replaced
+  // Owed to one attempt only: the link reports in order, so a close that has not come by the time
+  // that attempt ends (connected, failed, timed out or disconnected) never will, and the next
+  // failure or drop is a real one.
+  OwedCloses owed_;
   unsigned lastListener_ = 0;
 };
 

@@ -164,6 +164,7 @@ void PrinterCtrlPlugin::CommandResetVariable() {
   interrupts_.clearListeners();
   interrupts_.clearSuppressed();
   errorCode_.powerOffFlag = false;
+  connection_.forgetOwedCloses();
 }
 
 // --- waiters ---

@@ -182,6 +182,35 @@ TEST(Connecting, ASearchEndingWhileAPrinterConnectsKeepsTheIndicator) {
   EXPECT_EQ(a.h.java().connectTimes.size(), 1u);
 }
 
+// A printer that takes the link and answers only long after: each attempt waits its time and the
+// list says that it could not connect. The answer that comes after that connects nothing.
+TEST(Connecting, APrinterThatAnswersAfterTheAttemptsGaveUpConnectsNothing) {
+  App a(options(false));
+  ASSERT_TRUE(a.toList());
+  a.h.printer().setLinkDelay(15);
+  ASSERT_TRUE(a.tap(a.h.printer().scanKey()));
+  ASSERT_TRUE(a.waitForKey("STRING_POPUP_SCENE_START_MSG1", 40));
+  a.h.advance(40);
+  EXPECT_NE(a.find<StartScene>(), nullptr);
+  EXPECT_EQ(a.find<TopScene>(), nullptr) << "the app went to the main menu by itself";
+  EXPECT_FALSE(a.h.printer().connected());
+}
+
+// The list told to open a page on connecting while the user's own tap is connecting: a search
+// that ends then starts no second connection over the one being made.
+TEST(Connecting, TheListConnectsByItselfOnlyWhenNoPrinterIsConnecting) {
+  harness::Options slow = options(false);
+  slow.reportDelay = 1;
+  App a(slow);
+  ASSERT_TRUE(a.toList());
+  a.find<StartScene>()->onUpdate(nullptr);
+  ASSERT_TRUE(a.tap(a.h.printer().scanKey()));
+  a.app->openPageOnConnect(0, 0);
+  ASSERT_TRUE(a.waitFor<TopScene>(30));
+  EXPECT_EQ(a.h.java().connectTimes.size(), 1u);
+  EXPECT_EQ(a.h.java().replacedLinks, 0);
+}
+
 TEST(Connecting, OnlySupportedModelsAreListed) {
   sim::Config second;
   second.model = "ZQ2-810";

@@ -8,7 +8,7 @@ namespace {
 using printer::ERR_OK;
 using printer::ERR_POWER;
 using printer::ERR_UNKNOWN;
-constexpr int kConnected = 1, kDisconnected = 2, kFailed = -1;
+constexpr int kConnected = 1, kDisconnected = 2, kFailed = -1, kSearchDone = 6;
 
 TEST(Connection, AFailingConnectionIsTriedThreeTimesBeforeTheListenerHearsOfIt) {
   Rig rig;
@@ -126,6 +126,25 @@ TEST(Connection, AReconnectOverALinkThatIsUpOrConnectingLinksOnce) {
     EXPECT_EQ(attempts(rig, from).size(), 2u);
     EXPECT_EQ(heard, std::vector<int>{kConnected});
     EXPECT_EQ(rig.ctl->getConnectState(), 2);
+
+    // Tapped three times in a row: the closes of both links given up come after the third
+    // attempt has started, and neither is taken for its failure (which would try a fourth time
+    // before the printer's answer comes).
+    rig.ctl->Disconnect([&] { down = true; });
+    down = false;
+    ASSERT_TRUE(rig.h.runUntil([&] { return down; }, 5));
+    rig.h.advance(1);
+    rig.printer().setLinkDelay(1);
+    heard.clear();
+    from = rig.h.java().connectTimes.size();
+    for (int tap = 0; tap < 3; ++tap) {
+      ASSERT_TRUE(rig.ctl->Connect(rig.key));
+      rig.h.advance(0.1);
+    }
+    rig.h.advance(20);
+    EXPECT_EQ(attempts(rig, from).size(), 3u);
+    EXPECT_EQ(heard, std::vector<int>{kConnected});
+    EXPECT_EQ(rig.ctl->getConnectState(), 2);
   }
   {
     // Asked to disconnect between two attempts, the controller does not try again.
@@ -229,6 +248,116 @@ TEST(Connection, AnAttemptThatHearsNothingIsRetriedThenFails) {
   rig.h.advance(15);
   ASSERT_FALSE(statuses.empty());
   EXPECT_EQ(statuses.front(), kConnected);
+}
+
+// A Bluetooth stack may say nothing of a connection it gave up for a newer one. The close it
+// owes belongs to the attempt that replaced it: once that attempt has ended, the next failure or
+// drop is a real one and reaches the screens.
+TEST(Connection, AnUnreportedReplacedCloseIsForgottenWithTheAttemptThatOwedIt) {
+  struct Case {
+    const char* name;
+    void (*after)(Rig&);  // once the second attempt has replaced the first
+    std::vector<int> heard;
+  };
+  const Case cases[] = {
+      {"connected, then dropped by the printer",
+       [](Rig& rig) {
+         ASSERT_TRUE(rig.h.runUntil([&] { return rig.ctl->getConnectState() == 2; }, 5));
+         rig.h.advance(1);
+         rig.printer().dropLink();
+       },
+       {kConnected, kDisconnected}},
+      {"disconnected before it connects",
+       [](Rig& rig) { rig.ctl->Disconnect({}); },
+       {kDisconnected}},
+      // The printer list forgets the last connection; a refused attempt is told at once, not
+      // after the time an attempt that hears nothing is given.
+      {"forgotten by a reset, the printer refusing",
+       [](Rig& rig) {
+         rig.printer().refuseConnections(true);
+         rig.ctl->CommandResetVariable();
+       },
+       {kFailed}},
+  };
+  for (const Case& k : cases) {
+    harness::Options slow;
+    slow.reportDelay = 0.3;
+    Rig rig({}, slow);
+    ASSERT_TRUE(rig.connect()) << k.name;
+    auto& c = *rig.ctl;
+    bool down = false;
+    c.Disconnect([&] { down = true; });
+    ASSERT_TRUE(rig.h.runUntil([&] { return down; }, 5)) << k.name;
+    rig.h.advance(1);
+    std::vector<int> heard;
+    c.RegisterCallbackEvent(
+        rig.screen.get(), [&](int s) { heard.push_back(s); }, -1);
+    rig.h.java().reportsReplacedCloses = false;
+    ASSERT_TRUE(c.Connect(rig.key)) << k.name;
+    rig.h.advance(0.1);
+    ASSERT_TRUE(c.Connect(rig.key)) << k.name;
+    ASSERT_EQ(rig.h.java().replacedLinks, 1) << k.name;
+    k.after(rig);
+    rig.h.advance(5);
+    EXPECT_EQ(heard, k.heard) << k.name;
+  }
+}
+
+// The last attempt on a printer that takes the link and says nothing is given up; its link is
+// closed, so a printer that answers late cannot connect the app after it was told that it could
+// not, and nobody hears of that close.
+TEST(Connection, TheLastAttemptGivenUpIsClosedAndItsCloseIsHeardByNobody) {
+  Rig rig;
+  ASSERT_TRUE(rig.connect());
+  auto& c = *rig.ctl;
+  bool down = false;
+  c.Disconnect([&] { down = true; });
+  ASSERT_TRUE(rig.h.runUntil([&] { return down; }, 5));
+  std::vector<int> heard;
+  c.RegisterCallbackEvent(
+      rig.screen.get(), [&](int s) { heard.push_back(s); }, -1);
+  rig.printer().setSilent(true);
+  ASSERT_TRUE(c.Connect(rig.key));
+  rig.h.advance(35);
+  EXPECT_EQ(heard, std::vector<int>{kFailed});
+  EXPECT_FALSE(rig.printer().connected()) << "the given-up link is left open";
+  rig.printer().setSilent(false);
+  rig.h.advance(20);
+  EXPECT_EQ(heard, std::vector<int>{kFailed});
+  EXPECT_NE(c.getConnectState(), 2);
+}
+
+// Given up while a search runs, no printer is known for the moment: the link cannot be told to
+// close, so no close is owed, and the next attempt's failure is heard as soon as it comes.
+TEST(Connection, AnAttemptGivenUpWhileNoPrinterIsKnownOwesNoClose) {
+  harness::Options slow;
+  slow.reportDelay = 2;
+  Rig rig({}, slow);
+  ASSERT_TRUE(rig.connect());
+  auto& c = *rig.ctl;
+  bool down = false;
+  c.Disconnect([&] { down = true; });
+  ASSERT_TRUE(rig.h.runUntil([&] { return down; }, 5));
+  std::vector<int> heard;
+  c.RegisterCallbackEvent(
+      rig.screen.get(),
+      [&](int s) {
+        if (s != kSearchDone) heard.push_back(s);
+      },
+      -1);
+  rig.printer().setSilent(true);
+  ASSERT_TRUE(c.Connect(rig.key));
+  rig.h.advance(30);
+  c.search();  // the key list is empty until the search reports
+  rig.h.advance(3);
+  ASSERT_EQ(heard, std::vector<int>{kFailed});
+  ASSERT_FALSE(c.getPeripheralList().empty());
+
+  rig.printer().setSilent(false);
+  rig.printer().refuseConnections(true);
+  ASSERT_TRUE(c.Connect(rig.key));
+  rig.h.advance(9);
+  EXPECT_EQ(heard, (std::vector<int>{kFailed, kFailed}));
 }
 
 TEST(Connection, AListenerTimerGivesMinus20000AndTheListenerStays) {

@@ -1,5 +1,7 @@
 #include "link_watch.h"
 
+#include "app/texts.h"
+
 namespace soak {
 
 LinkWatch::Counts LinkWatch::now() const {
@@ -40,6 +42,16 @@ std::string LinkWatch::check() const {
   // Each link is made once: after one that was asked to end, or where none was up.
   const size_t allowed = static_cast<size_t>(disconnects) + (downAtStart_ ? 1 : 0);
   if (connects > allowed) return "with no link fault the link was made again and again" + counts();
+  return {};
+}
+
+std::string LinkWatch::look() {
+  // Looked at twice: the link is closed on the step that gives up.
+  const bool shown = h_.findLabel(app::text("STRING_POPUP_SCENE_START_MSG1")) != nullptr;
+  const bool stood = shown && failureShown_;
+  failureShown_ = shown;
+  if (stood && h_.printer().connected())
+    return "the printer list says that it could not connect, and the printer is linked";
   return {};
 }
 

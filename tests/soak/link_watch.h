@@ -24,6 +24,9 @@ class LinkWatch {
   void step();
   // At the episode's end, for an episode without link faults: what went wrong, or empty.
   std::string check() const;
+  // At every step, faults or not: the printer list that says it could not connect holds no link
+  // to the printer, which could still connect the app by itself. What went wrong, or empty.
+  std::string look();
 
  private:
   struct Counts {
@@ -36,7 +39,8 @@ class LinkWatch {
   Counts start_;
   bool downAtStart_ = false;
   int offsAtStart_ = 0;
-  bool sawOff_ = false;  // the printer was switched off, as the user may do from the app
+  bool sawOff_ = false;        // the printer was switched off, as the user may do from the app
+  bool failureShown_ = false;  // the list's failure stood at the last look
 };
 
 }  // namespace soak

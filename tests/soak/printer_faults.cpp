@@ -113,6 +113,7 @@ void PrinterFaults::start(int kind, double now) {
     }
     case kSilent:
       printer_.setSilent(true);
+      silent_ = true;
       break;
     case kDrop:
       printer_.dropLink();
@@ -150,6 +151,8 @@ void PrinterFaults::end(int kind) {
       break;
     case kSilent:
       printer_.setSilent(false);
+      if (silent_) silenceEnded_ = printer_.now();
+      silent_ = false;
       break;
     case kSleep:
       if (printer_.asleep()) printer_.pressKey(kMenuKey);
@@ -180,6 +183,13 @@ void PrinterFaults::calm() {
   printer_.setLever(sim::Lever::Low);
   if (!printer_.mediaSetUp()) printer_.setMedia(true);
   printer_.setOperator(true);
+}
+
+bool PrinterFaults::silenceLingers() const {
+  const sim::Config& c = printer_.config();
+  if (silent_) return true;
+  return c.keepAliveMisses > 0 && silenceEnded_ >= 0 &&
+         printer_.now() <= silenceEnded_ + c.keepAlivePeriod;
 }
 
 std::string PrinterFaults::describe() const {

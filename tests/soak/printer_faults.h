@@ -30,6 +30,9 @@ class PrinterFaults {
   int linkFaults() const { return linkFaults_; }
   // Off: only errors and open covers start, so that an episode shows the link left alone.
   void allowLinkFaults(bool allow) { linkFaultsAllowed_ = allow; }
+  // A silence that ended may still cost the link: the printer counts the keep-alives it sent into
+  // it as unanswered, and drops the link at its next one when they are too many.
+  bool silenceLingers() const;
 
  private:
   struct Pending {
@@ -46,6 +49,8 @@ class PrinterFaults {
   std::vector<std::string> log_;  // the last few things done, newest last
   int linkFaults_ = 0;
   bool linkFaultsAllowed_ = true;
+  bool silent_ = false;
+  double silenceEnded_ = -1;  // on the printer's clock
 };
 
 }  // namespace soak

@@ -5,9 +5,10 @@
 // no key is held at the printer, no busy indicator or page lock is left, every value the app took
 // as stored is in the printer, and the stored names are intact. Throughout, no error has two
 // popups at once, and once the faults stop, one answer for each error that stands leaves none of
-// their popups; one touch runs one item at most and one tap moves to one page at most; and only
-// a screen in view holds waiters or listeners at the printer. The sanitizers and the harness's
-// JNI checks watch throughout.
+// their popups; one touch runs one item at most and one tap moves to one page at most; only a
+// screen in view holds waiters or listeners at the printer; and a printer list that says it could
+// not connect holds no link to the printer. The sanitizers and the harness's JNI checks watch
+// throughout.
 //
 //   soak [--hours H] [--seed S] [--run R] [--episodes N] [--keep-going]
 //
@@ -177,6 +178,8 @@ class AppRun {
     double backUntil = -1;
     links_.begin();
     const int linkFaults = faults_.linkFaults();
+    // The episode before may have ended in a silence that still costs the link.
+    const bool linkTouched = faults_.silenceLingers();
     while (h.now() < end) {
       faults_.step(h.now());
       if (backUntil >= 0) {
@@ -200,7 +203,7 @@ class AppRun {
       links_.step();
     }
     if (backUntil >= 0) foreground(backUntil);
-    if (!linkStayedUp(e, linkFaults)) return false;
+    if (!linkTouched && !linkStayedUp(e, linkFaults)) return false;
     note("the faults stop");
     faults_.calm();
     h.advance(2);
@@ -217,7 +220,7 @@ class AppRun {
 
   // The rules that hold at every step, the first one broken.
   std::string watch() {
-    for (std::string m : {popups_.look(), touches_.look(), holders_.look()})
+    for (std::string m : {popups_.look(), touches_.look(), holders_.look(), links_.look()})
       if (!m.empty()) return m;
     return {};
   }

@@ -136,7 +136,7 @@ void JavaPart::defineBtle() {
                       if (current_ >= 0) {
                         ++replacedLinks;
                         if (connected_) printers_[current_]->disconnect();
-                        drop(true);
+                        drop(reportsReplacedCloses);
                       }
                       current_ = index;
                       thread_.after(reportDelay, [this, index, generation = generation_] {

@@ -43,6 +43,9 @@ class JavaPart {
   double reportDelay = 0;
   // Off: startDevice reports "not ready".
   bool bluetoothOn = true;
+  // Off: the close of a link that a new connection replaced goes unreported, as a Bluetooth
+  // stack may say nothing of a connection it was asked to give up for another.
+  bool reportsReplacedCloses = true;
 
   IndicatorState indicator;
   // Every text the indicator has shown that is a key in place of its text, however briefly; only
