@@ -302,6 +302,6 @@ void SystemInfoScene::onModNickName(engine::Object*) {
         db->updatePrinterName(self->printerKey, name);
         db->dbFinalize();
       },
-      nickname);
+      nickname, DataCtrlDbModule::kNameMaxBytes);
   addChild(popup, 10001);
 }

@@ -21,6 +21,8 @@ class DataCtrlDbModule : public engine::Node {
   static constexpr int kError = 3;
   // Read buffers hold this many bytes; a name fills at most one less.
   static constexpr size_t kNameBufferSize = 256;
+  // The most bytes of a name that are read back whole; a field for a name takes no more.
+  static constexpr size_t kNameMaxBytes = kNameBufferSize - 1;
   static constexpr int kPresetCount = 8;
 
   static DataCtrlDbModule* create() { return engine::make<DataCtrlDbModule>(); }

@@ -129,6 +129,31 @@ TEST_P(SystemInfo, AnEmptyNicknameShowsThePrintersOwnName) {
       << "and does so after a restart: " << ::testing::PrintToString(listed());
 }
 
+// The editor takes no more of a name than is kept, in whole characters, so the nickname read back
+// is the one the field showed.
+TEST_P(SystemInfo, ANicknameIsTakenOnlyAsFarAsItIsKept) {
+  App a(options(GetParam()));
+  engine::TextField* box = openNicknameEditor(a);
+  ASSERT_NE(box, nullptr);
+  a.tapNode(box);
+  for (size_t i = 0; i < box->text().size(); ++i)
+    a.h.stage().keyboard().pressed(engine::Keyboard::Key::Backspace);
+  std::string typed = "a";
+  for (int i = 0; i < 100; ++i) typed += "\xE3\x81\x82";  // あ, three bytes each
+  a.h.stage().keyboard().typed(typed);
+  a.h.advance(0.1);
+  const std::string shown = box->text();
+  EXPECT_EQ(shown, typed.substr(0, 1 + 84 * 3)) << "whole characters, up to 255 bytes";
+  ASSERT_TRUE(a.tapKey("STRING_POPUP_SCENE_SYSTEM_INFO_BTN2"));
+  SystemInfoScene* screen = a.find<SystemInfoScene>();
+  EXPECT_EQ(screen->nickname, shown);
+  DataCtrlDbModule* db = a.app->getDataBase();
+  db->dbInitialize("pocketdeck");
+  std::vector<std::string> kept = db->getPrinterNameArray({screen->printerKey});
+  db->dbFinalize();
+  EXPECT_EQ(kept, std::vector<std::string>{shown}) << "what the field showed comes back whole";
+}
+
 TEST_P(SystemInfo, ALongNicknameStaysInsideItsFieldItsRowAndThePrinterList) {
   App a(options(GetParam()));
   engine::TextField* box = openNicknameEditor(a);
