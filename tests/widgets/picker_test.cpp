@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 
 #include "engine/menu.h"
 #include "widget_fixture.h"
@@ -95,6 +96,43 @@ TEST_F(PickerFixture, StringPickerCopesWithBadIndexesAndNoChoices) {
   EXPECT_EQ(got, (std::vector<std::string>{"0:A", "-1:"}));
 }
 
+// A long entry (a name the user gave) stays on its row: one line, ending in an ellipsis inside the
+// wheel, while the whole entry is what is chosen.
+TEST_F(PickerFixture, LongEntryShowsOnOneLineWithinItsRow) {
+  const std::string name =
+      "Glossy vinyl 1370 mm for the outdoor banners of the spring fair, second printer";
+  std::string chosen;
+  auto* p = show(PickerLayer::createString(scene, true, design, 1, {"Short", name, "Next"},
+                                           [&](engine::Node* n, int, const std::string& text) {
+                                             chosen = text;
+                                             n->removeFromParent();
+                                           }));
+  PickerWheel* wheel = p->wheel();
+  engine::Rect window = wheel->worldBox();
+  int rows = 0;
+  for (auto& c : wheel->getScrollLayer()->children()) {
+    auto* label = dynamic_cast<engine::Label*>(c.get());
+    if (!label) continue;
+    ++rows;
+    engine::Rect box = label->worldBox();
+    std::string text = label->string();
+    EXPECT_LT(box.size.height, kit::kRowHeight) << "\"" << text << "\" leaves its row";
+    engine::Ref<engine::Label> line =
+        engine::Label::create("Short", kit::kFont, kit::kBodyFontSize);
+    EXPECT_EQ(box.size.height, line->size().height) << "\"" << text << "\" is not one line";
+    if (text != "Short" && text != "Next") {
+      EXPECT_TRUE(text.ends_with("\xE2\x80\xA6") &&
+                  name.starts_with(text.substr(0, text.size() - std::strlen("\xE2\x80\xA6"))))
+          << text;
+    }
+    engine::Ref<engine::Label> ink = engine::Label::create(text, kit::kFont, kit::kBodyFontSize);
+    EXPECT_LE(ink->size().width, window.size.width) << "\"" << text << "\" is wider than the wheel";
+  }
+  EXPECT_EQ(rows, 3);
+  tap(closeButton(p));
+  EXPECT_EQ(chosen, name);
+}
+
 TEST_F(PickerFixture, NumberPickerWithABadStepStillOpens) {
   auto* p = show(PickerLayer::createNumber(scene, true, design, 4, 0, 10, 0, recordNumber()));
   tap(closeButton(p));
@@ -185,6 +223,7 @@ struct PickerPictures : PickerFixture, ::testing::WithParamInterface<engine::Siz
 TEST_P(PickerPictures, ThreeKindsLookRight) {
   std::vector<std::string> names;
   for (int i = 1; i <= 10; ++i) names.push_back("Line" + std::to_string(i));
+  names[4] = "A preset name the user gave, much longer than the wheel is wide";
   auto* s = show(
       PickerLayer::createString(scene, false, design, 3, names,
                                 [](engine::Node* n, int, std::string) { n->removeFromParent(); }));
