@@ -69,6 +69,21 @@ TEST_F(PickerFixture, ReleasedWheelSnapsToTheNearestRow) {
   EXPECT_EQ(delivered, std::vector<std::string>{"60"});
 }
 
+// Turned quickly and then held still before the release, the wheel stops at the row it was held
+// on, not one further.
+TEST_F(PickerFixture, WheelHeldStillStopsWhereItWasHeld) {
+  auto* p = show(PickerLayer::createNumber(scene, true, design, 15, 15, 120, 15, recordNumber()));
+  Vec2 centre = onDrum(p, {p->wheel()->position().x, 360});
+  down(centre);
+  for (int i = 1; i <= 8; ++i) move(centre + Vec2{0, i * 36.f});  // two rows, 36 points a frame
+  frames(1.5f);
+  up(centre + Vec2{0, 288});
+  frames(2.5f);
+  EXPECT_NEAR(p->wheel()->getScrollLayer()->position().y, 2 * 144, 0.01);
+  tap(closeButton(p));
+  EXPECT_EQ(delivered, std::vector<std::string>{"45"});
+}
+
 TEST_F(PickerFixture, SlidingPickerDeliversOnceAfterSlidingOut) {
   auto* p = show(PickerLayer::createNumber(scene, false, design, 30, 15, 120, 15, recordNumber()));
   EXPECT_LT(p->drum()->position().y, 0);
