@@ -252,10 +252,10 @@ PopupPlugin* BaseLayer::showPopup(const std::string& message, engine::Node* pare
 PopupPlugin* BaseLayer::showPopupWithEditBox(const std::string& message, engine::Node* parent,
                                              const std::string& label1, Callback fn1,
                                              const std::string& label2, Callback fn2,
-                                             const std::string& initialText) {
+                                             const std::string& initialText, size_t maxBytes) {
   hideIndicator();
   return place(PopupPlugin::createWithEditBox(message, parent, label1, std::move(fn1), label2,
-                                              std::move(fn2), initialText),
+                                              std::move(fn2), initialText, maxBytes),
                -1);
 }
 

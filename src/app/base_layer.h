@@ -92,7 +92,7 @@ class BaseLayer : public engine::ColorLayer {
   PopupPlugin* showPopupWithEditBox(const std::string& message, engine::Node* parent,
                                     const std::string& label1, Callback fn1,
                                     const std::string& label2, Callback fn2,
-                                    const std::string& initialText);
+                                    const std::string& initialText, size_t maxBytes = 0);
   PopupPlugin* showPopupWithImage(const std::string& message, engine::Node* parent,
                                   const std::string& label, Callback fn,
                                   const std::vector<std::string>& images);

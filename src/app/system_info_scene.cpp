@@ -58,7 +58,7 @@ std::string storedNickname(const std::string& key) {
   db->dbInitialize("pocketdeck");
   db->dbGetNamePrinterDataAtAddress(buffer, key);
   db->dbFinalize();
-  return std::string(buffer, strnlen(buffer, kBuffer));
+  return DataCtrlDbModule::shownPrinterName(std::string(buffer, strnlen(buffer, kBuffer)), key);
 }
 }  // namespace
 
@@ -296,12 +296,12 @@ void SystemInfoScene::onModNickName(engine::Object*) {
         std::string name = p->getEditText();
         engine::logf(engine::LogLevel::Debug, "SystemInfoScene", "text = %s", name.c_str());
         if (!self->nicknameLabel) return;
-        self->showNickname(name);
+        self->showNickname(DataCtrlDbModule::shownPrinterName(name, self->printerKey));
         DataCtrlDbModule* db = PrinterRemoteApp::get()->getDataBase();
         db->dbInitialize("pocketdeck");
         db->updatePrinterName(self->printerKey, name);
         db->dbFinalize();
       },
-      nickname);
+      nickname, DataCtrlDbModule::kNameMaxBytes);
   addChild(popup, 10001);
 }

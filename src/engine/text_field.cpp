@@ -6,6 +6,7 @@
 #include "engine/sprite.h"
 #include "engine/stage.h"
 #include "engine/stencil_clip.h"
+#include "engine/utf8.h"
 
 namespace engine {
 namespace {
@@ -122,9 +123,14 @@ void TextField::finishEditing(bool notify) {
   }
 }
 
-void TextField::insert(const std::string& utf8) {
-  if (!editing_ || utf8.empty()) return;
-  text_ += utf8;
+void TextField::insert(const std::string& typed) {
+  if (!editing_) return;
+  size_t room = maxBytes_ == 0             ? typed.size()
+                : maxBytes_ > text_.size() ? maxBytes_ - text_.size()
+                                           : 0;
+  std::string_view fits = utf8::cutAtCharacter(typed, room);
+  if (fits.empty()) return;
+  text_ += fits;
   refresh();
   if (delegate_) delegate_->textChanged(this, text_);
 }

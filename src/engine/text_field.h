@@ -36,6 +36,9 @@ class TextField : public Node {
 
   void setText(const std::string& text);
   const std::string& text() const { return text_; }
+  // Typing past `bytes` (0: no limit) takes only the whole characters that still fit, so the text
+  // never grows longer than what its keeper can give back, and never ends inside a character.
+  void setMaxBytes(size_t bytes) { maxBytes_ = bytes; }
   void setFont(const std::string& font, float size);
   void setFontColor(Color4B color);
   void setDelegate(TextFieldDelegate* delegate) { delegate_ = delegate; }
@@ -47,7 +50,7 @@ class TextField : public Node {
   // Called by the keyboard.
   void beginEditing();
   void finishEditing(bool notify);
-  void insert(const std::string& utf8);
+  void insert(const std::string& typed);
   void deleteBackward();
 
   bool init() override;
@@ -59,6 +62,7 @@ class TextField : public Node {
   float fontSize_ = 48;
   Color4B fontColor_{0, 0, 0, 255};
   bool editing_ = false;
+  size_t maxBytes_ = 0;
   TextFieldDelegate* delegate_ = nullptr;
   Ref<Node> background_;
   Ref<StencilClip> clip_;  // holds the label and the caret

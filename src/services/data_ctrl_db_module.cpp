@@ -7,6 +7,7 @@
 
 #include "engine/device.h"
 #include "engine/files.h"
+#include "engine/utf8.h"
 #include "services/sqlite_statement.h"
 
 using services::SqliteStatement;
@@ -38,19 +39,6 @@ void logDbError() {
                gDb ? sqlite3_errmsg(gDb) : "database is not open");
 }
 
-bool isContinuationByte(unsigned char c) { return (c & 0xC0) == 0x80; }
-
-// The longest prefix of at most `limit` bytes that does not end inside a UTF-8 character. Bytes
-// that are not UTF-8 at all are kept as they are: only up to three continuation bytes are given
-// back, the most one character can have.
-std::string_view cutAtCharacter(std::string_view text, size_t limit) {
-  if (text.size() <= limit) return text;
-  size_t cut = limit;
-  for (int back = 0; back < 3 && cut > 0 && isContinuationByte(text[cut]); ++back) --cut;
-  if (isContinuationByte(text[cut])) cut = limit;
-  return text.substr(0, cut);
-}
-
 int countRows(int* count, const char* sql, const std::string* address) {
   SqliteStatement st(gDb, sql);
   if (st.ok() && (!address || st.bind(1, *address)) && st.step() == SQLITE_ROW) {
@@ -64,7 +52,8 @@ int countRows(int* count, const char* sql, const std::string* address) {
 int readName(char* out, SqliteStatement& st) {
   int rc = st.step();
   if (rc == SQLITE_ROW) {
-    std::string_view name = cutAtCharacter(st.columnText(0), DataCtrlDbModule::kNameBufferSize - 1);
+    std::string_view name =
+        engine::utf8::cutAtCharacter(st.columnText(0), DataCtrlDbModule::kNameMaxBytes);
     if (out) std::memcpy(out, name.data(), name.size());
     return DataCtrlDbModule::kOk;
   }

@@ -5,6 +5,7 @@
 
 #include "engine/motion.h"
 #include "widgets/kit_style.h"
+#include "widgets/one_line_label.h"
 
 namespace {
 constexpr float kRow = kit::kRowHeight;
@@ -13,6 +14,8 @@ constexpr float kView = kRow * PickerWheel::kVisibleRows;
 constexpr int kPadRows = 2;
 constexpr engine::Color4B kRowText = kit::kBlack;
 constexpr const char* kRowsTimer = "rows";
+// Points a row's text keeps clear of either side of the wheel.
+constexpr float kRowInset = 48;
 }  // namespace
 
 PickerWheel* PickerWheel::create(float width, int count, RowText text, engine::TextAlign align) {
@@ -89,9 +92,12 @@ void PickerWheel::refreshRows() {
   }
   for (int e = first; e <= last; ++e) {
     if (labels_.count(e)) continue;
-    engine::Label* label =
-        engine::Label::create(text_(e), kit::kFont, kit::kBodyFontSize, {width_, 0}, align_,
-                              engine::VerticalAlign::Center);
+    // One line per row: a long entry (a name the user gave) ends in "…" instead of wrapping
+    // onto the rows around it.
+    std::string text = kit::fitOneLine(text_(e), kit::kFont, kit::kBodyFontSize,
+                                       std::max(0.f, width_ - 2 * kRowInset));
+    engine::Label* label = engine::Label::create(text, kit::kFont, kit::kBodyFontSize, {width_, 0},
+                                                 align_, engine::VerticalAlign::Center);
     label->setColor(kRowText);
     label->setPosition({width_ / 2, kView - (e + kPadRows + 0.5f) * kRow});
     getScrollLayer()->addChild(label);

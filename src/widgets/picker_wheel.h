@@ -1,6 +1,7 @@
 // The one wheel of both pickers: a clipped scroll container five rows high whose middle row is
 // the selection window. Rows are drawn from a function of their index and only while they are
-// in view, so a wheel of thousands of rows costs what five rows cost.
+// in view, so a wheel of thousands of rows costs what five rows cost. Each row is one line: an
+// entry wider than the wheel is shown up to an ellipsis.
 //
 // Entry j is in the selection window when the content is at y = j x 144. After a release the
 // wheel snaps to the nearest row in 1.0 s and then calls `onSettled`.

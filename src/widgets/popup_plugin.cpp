@@ -80,12 +80,13 @@ PopupPlugin* PopupPlugin::create(kit::Text message, engine::Node* owner, kit::Te
 
 PopupPlugin* PopupPlugin::createWithEditBox(kit::Text message, engine::Node* owner,
                                             kit::Text label1, Callback done1, kit::Text label2,
-                                            Callback done2, kit::Text text) {
+                                            Callback done2, kit::Text text, size_t maxBytes) {
   Style s(std::move(message.value), owner);
   s.add(std::move(label1), std::move(done1));
   if (!label2.value.empty()) s.add(std::move(label2), std::move(done2));
   s.withEdit = true;
   s.editText = std::move(text.value);
+  s.editMaxBytes = maxBytes;
   return build(s);
 }
 
@@ -147,7 +148,7 @@ void PopupPlugin::setStyle(const Style& style) {
     picture->setPosition({kDialogWidth / 2, height - (a + 120) - halfH});
     dialog->addChild(picture);
   }
-  if (style.withEdit) setEditBox(dialog, a + 40, style.editText);
+  if (style.withEdit) setEditBox(dialog, a + 40, style.editText, style.editMaxBytes);
 
   engine::Weak<PopupPlugin> self(this);
   auto press = [self](engine::Object* sender) {
@@ -171,7 +172,8 @@ void PopupPlugin::setStyle(const Style& style) {
   dialog->addChild(menu);
 }
 
-void PopupPlugin::setEditBox(engine::Node* dialog, float offset, const std::string& text) {
+void PopupPlugin::setEditBox(engine::Node* dialog, float offset, const std::string& text,
+                             size_t maxBytes) {
   float height = dialog->size().height;
   auto* background =
       engine::NineSliceSprite::create(kFieldPicture, pictureRect(160, 66), insets(8, 8, 152, 58));
@@ -179,6 +181,7 @@ void PopupPlugin::setEditBox(engine::Node* dialog, float offset, const std::stri
   box->setPosition({kDialogWidth / 2, height - offset - kFieldHeight / 2});
   box->setFontColor(kit::kBlack);
   box->setText(text);
+  box->setMaxBytes(maxBytes);
   editDelegate_ = engine::make<PopupPluginEditDelegate>(text);
   box->setDelegate(editDelegate_.get());
   dialog->addChild(box, 0, kEditTag);

@@ -34,9 +34,10 @@ class PopupPlugin : public engine::ColorLayer {
   static PopupPlugin* create(kit::Text message, engine::Node* owner, kit::Text label1,
                              Callback done1, kit::Text label2, Callback done2, kit::Text label3,
                              Callback done3);
+  // The field starts with `text` and takes at most `maxBytes` bytes of typing (0: no limit).
   static PopupPlugin* createWithEditBox(kit::Text message, engine::Node* owner, kit::Text label1,
                                         Callback done1, kit::Text label2, Callback done2,
-                                        kit::Text text);
+                                        kit::Text text, size_t maxBytes = 0);
   static PopupPlugin* createWithImage(kit::Text message, engine::Node* owner, kit::Text label,
                                       Callback done, std::vector<std::string> pictures);
 
@@ -69,6 +70,7 @@ class PopupPlugin : public engine::ColorLayer {
     std::vector<std::pair<std::string, Callback>> buttons;
     bool withEdit = false;
     std::string editText;
+    size_t editMaxBytes = 0;
     std::vector<std::string> pictures;
   };
   PopupPlugin();
@@ -76,7 +78,7 @@ class PopupPlugin : public engine::ColorLayer {
   static PopupPlugin* build(const Style& style);
   void setStyle(const Style& style);
   engine::Node* setBGLayout(engine::Size size);
-  void setEditBox(engine::Node* dialog, float offset, const std::string& text);
+  void setEditBox(engine::Node* dialog, float offset, const std::string& text, size_t maxBytes);
 
   engine::Node* owner_ = nullptr;
   std::vector<Callback> callbacks_;

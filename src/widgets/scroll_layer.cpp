@@ -129,6 +129,7 @@ bool ScrollLayer::onTouchBegan(engine::Touch& touch) {
     fitAction_ = nullptr;
   }
   touchStart_ = lastTouch_ = at;
+  lastMoveAt_ = engine::Stage::get().time();
   contentStart_ = content_->position();
   return true;
 }
@@ -147,6 +148,7 @@ void ScrollLayer::onTouchMoved(engine::Touch& touch) {
     content_->setPosition(p);
   }
   lastTouch_ = touch.previousInView();
+  lastMoveAt_ = engine::Stage::get().time();
 }
 
 void ScrollLayer::onTouchEnded(engine::Touch& touch) {
@@ -158,8 +160,10 @@ void ScrollLayer::onTouchEnded(engine::Touch& touch) {
   }
   Vec2 end = touch.locationInView();
   float dx = lastTouch_.x - end.x, dy = lastTouch_.y - end.y;
-  Vec2 fling{std::abs(dx) >= kFlingThreshold ? -kFlingFactor * dx : 0.f,
-             std::abs(dy) >= kFlingThreshold ? kFlingFactor * dy : 0.f};
+  // The last step tells how fast the finger went only if it was still going when it lifted.
+  bool held = engine::Stage::get().time() - lastMoveAt_ >= kHeldStillSeconds;
+  Vec2 fling{!held && std::abs(dx) >= kFlingThreshold ? -kFlingFactor * dx : 0.f,
+             !held && std::abs(dy) >= kFlingThreshold ? kFlingFactor * dy : 0.f};
   engine::Weak<ScrollLayer> self(this);
   engine::Action* done = engine::actions::call([self] {
     if (ScrollLayer* layer = self.get()) {

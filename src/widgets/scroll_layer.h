@@ -23,6 +23,8 @@ class ScrollLayer : public engine::Layer {
   // A last move step of at least this many points flings.
   static constexpr float kFlingThreshold = 14;
   static constexpr float kFlingFactor = 12;
+  // A finger that rested this long before lifting was held still: its last step does not fling.
+  static constexpr double kHeldStillSeconds = 0.1;
 
   static ScrollLayer* create();
   ScrollLayer();
@@ -98,6 +100,7 @@ class ScrollLayer : public engine::Layer {
   bool bounding_ = true;
   bool fitting_ = true;
   engine::Vec2 touchStart_, lastTouch_, contentStart_;
+  double lastMoveAt_ = 0;                  // stage time of the touch's last move (or its start)
   engine::Ref<engine::Action> fitAction_;  // the fit sequence started at the last release
   std::vector<Entry> oneShot_, permanent_;
   int touchState_ = 0;

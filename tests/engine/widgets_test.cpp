@@ -134,4 +134,43 @@ TEST_F(WidgetFixture, EditBoxReturnsTypedTextBeforeTheTapThatEndsEditingIsActedO
   box->setDelegate(nullptr);
 }
 
+// A field with a byte limit takes of each piece typed the whole characters that still fit, and
+// nothing of a character that would end past the limit.
+TEST_F(WidgetFixture, EditBoxWithALimitTakesOnlyWholeCharactersThatFit) {
+  const std::string e = "\xC3\xA9", a = "\xE3\x81\x82", smile = "\xF0\x9F\x98\x80";
+  struct Case {
+    std::vector<std::string> typed;
+    std::string kept;
+  } cases[] = {
+      {{"abcdefg"}, "abcdef"},
+      {{"abcde", e}, "abcde"},
+      {{"abcd", e}, "abcd" + e},
+      {{"abc", a + a}, "abc" + a},
+      {{"ab", smile}, "ab" + smile},
+      {{"abc", smile}, "abc"},
+      {{"ab", "c" + smile + "d"}, "abc"},  // nothing after a character that does not fit
+      {{a + a, "x"}, a + a},
+  };
+  TextField* box = TextField::create({400, 100});
+  box->setMaxBytes(6);
+  box->setPosition({500, 800});
+  scene->addChild(box);
+  for (const Case& c : cases) {
+    box->setText("");
+    tap({500, 800});
+    for (const std::string& piece : c.typed) stage.keyboard().typed(piece);
+    stage.keyboard().pressed(Keyboard::Key::Backspace);
+    stage.keyboard().typed("Z");
+    stage.keyboard().pressed(Keyboard::Key::Enter);
+    stage.frame(0.016f);
+    // Backspace gives back the last character, and the room it took is there again.
+    std::string expected = c.kept;
+    size_t end = expected.size();
+    do --end;
+    while (end > 0 && (static_cast<unsigned char>(expected[end]) & 0xC0) == 0x80);
+    expected = expected.substr(0, end) + "Z";
+    EXPECT_EQ(box->text(), expected) << ::testing::PrintToString(c.typed);
+  }
+}
+
 }  // namespace

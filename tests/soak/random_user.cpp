@@ -1,10 +1,14 @@
 #include "random_user.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/text_field.h"
+#include "widgets/kit_style.h"
+#include "widgets/picker_layer.h"
 #include "widgets/popup_plugin.h"
 
 namespace soak {
@@ -16,6 +20,20 @@ namespace {
 const char* const kPieces[] = {
     "a", "Z",  "7", " ", "-",       "\xC3\xA9", "\xEF\xBD\xB1", "\xE5\x90\x8D", "\xF0\x9F\x98\x80",
     "'", "\"", ";", "%", "Printer "};
+
+// How often a swipe rests before it lifts, how long, and how long a wheel takes to come to rest
+// after the release (the fit, then the snap to a row).
+constexpr double kRestingSwipes = 0.3;
+constexpr double kShortestRest = 0.2, kLongestRest = 2.0;
+constexpr double kWheelSettles = 2.5;
+
+// The wheel of the string or number picker under `p`, if one is in view there.
+PickerWheel* wheelAt(engine::Node* root, engine::Vec2 p) {
+  PickerWheel* found = nullptr;
+  for (PickerLayer* picker : visibleOf<PickerLayer>(root))
+    if (PickerWheel* w = picker->wheel(); w && w->worldBox().contains(p)) found = w;
+  return found;
+}
 
 }  // namespace
 
@@ -138,17 +156,31 @@ std::string RandomUser::swipe() {
   auto& t = app_.h.stage().touches();
   int id = ++touchId_;
   int steps = std::uniform_int_distribution<int>(2, 14)(rng_);
+  double rest = uniform(0, 1) < kRestingSwipes ? uniform(kShortestRest, kLongestRest) : 0;
+  engine::Weak<PickerWheel> wheel(wheelAt(app_.h.stage().runningScene(), from));
   t.began(id, from);
   app_.h.advance(1.0 / 60);
   for (int i = 1; i <= steps; ++i) {
     t.moved(id, from + (to - from) * (static_cast<float>(i) / steps));
     app_.h.advance(1.0 / 60);
   }
+  if (rest > 0) app_.h.advance(rest);
+  // The row a wheel held still was held on: the nearest to where the finger left it.
+  long heldRow = -1;
+  if (PickerWheel* w = wheel.get(); w && rest > 0)
+    heldRow = std::clamp<long>(std::lround(w->getScrollLayer()->position().y / kit::kRowHeight), 0,
+                               std::max(0, w->count() - 1));
   t.ended(id, to);
   app_.h.advance(1.0 / 60);
-  char what[80];
-  std::snprintf(what, sizeof what, "swipe (%.0f, %.0f) to (%.0f, %.0f)", from.x, from.y, to.x,
-                to.y);
+  char what[112];
+  std::snprintf(what, sizeof what, "swipe (%.0f, %.0f) to (%.0f, %.0f), rest %.1f s", from.x,
+                from.y, to.x, to.y, rest);
+  if (heldRow >= 0) {
+    app_.h.advance(kWheelSettles);
+    if (PickerWheel* w = wheel.get(); w && w->currentEntry() != heldRow && broken_.empty())
+      broken_ = std::string("a wheel held still on row ") + std::to_string(heldRow) +
+                " came to rest on row " + std::to_string(w->currentEntry()) + " (" + what + ")";
+  }
   return what;
 }
 

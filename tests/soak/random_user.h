@@ -1,7 +1,8 @@
 // The random user of an episode: taps buttons and texts that lie in the window, bare points,
 // swipes, holds a finger down, types into whatever text field has the keyboard, and waits, in both
 // layouts; while the busy indicator is up it only waits or types, as the indicator takes no
-// touches. Every finger it puts down it lifts before `act` returns.
+// touches. Every finger it puts down it lifts before `act` returns. A swipe that rests before it
+// lifts, on a picker's wheel, is watched: the wheel must come to rest on the row it was held on.
 //
 // Ownership: the app under test is not owned. Thread: the soak's only. Deterministic for a given
 // generator state.
@@ -40,6 +41,9 @@ class RandomUser {
   std::string act();
   // A popup with a text field was on stage at some point since the last call.
   bool takeSawNameEditor();
+  // Empty while every wheel held still came to rest where it was held; else the first that did
+  // not, as a failure message.
+  std::string look() const { return broken_; }
 
  private:
   std::string tapItem();
@@ -62,6 +66,7 @@ class RandomUser {
   std::mt19937_64& rng_;
   int touchId_ = 50000;
   bool sawNameEditor_ = false;
+  std::string broken_;
 };
 
 }  // namespace soak

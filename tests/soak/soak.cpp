@@ -198,6 +198,7 @@ class AppRun {
       note(picks_.due() ? picks_.act(m) : user_.act());
       if (m.empty()) m = saves_.look();
       if (m.empty()) m = holds_.look();
+      if (m.empty()) m = user_.look();
       if (m.empty()) m = watch();
       if (!m.empty()) return fail(e, m);
       links_.step();

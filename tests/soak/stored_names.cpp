@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/files.h"
+#include "services/data_ctrl_db_module.h"
 
 namespace soak {
 
@@ -12,6 +13,11 @@ namespace {
 
 constexpr const char* kDatabase = "pocketdeck";
 constexpr int kPresets = 8;
+
+// A name kept longer than the app reads back would come back cut.
+bool readsBackWhole(const std::string& name) {
+  return name.size() <= DataCtrlDbModule::kNameMaxBytes;
+}
 
 bool validUtf8(const std::string& s) {
   for (size_t i = 0; i < s.size();) {
@@ -61,6 +67,7 @@ StoredNames StoredNames::read(std::string& problem) {
     std::string key = column(s, 0), name = column(s, 1);
     if (!names.printers.emplace(key, name).second) problem += "two nicknames for " + key + "; ";
     if (!validUtf8(name)) problem += "nickname of " + key + " is not UTF-8; ";
+    if (!readsBackWhole(name)) problem += "nickname of " + key + " is longer than is read back; ";
   });
   std::map<std::string, std::set<int>> slots;
   each("SELECT address, presetno, name FROM TBL_presetData", [&](sqlite3_stmt* s) {
@@ -70,6 +77,8 @@ StoredNames StoredNames::read(std::string& problem) {
       problem += "two names for preset " + std::to_string(slot) + " of " + key + "; ";
     if (slot < 0 || slot >= kPresets) problem += "preset slot " + std::to_string(slot) + "; ";
     if (!validUtf8(name)) problem += "a preset name of " + key + " is not UTF-8; ";
+    if (!readsBackWhole(name))
+      problem += "a preset name of " + key + " is longer than is read back; ";
     slots[key].insert(slot);
   });
   for (const auto& [key, set] : slots)

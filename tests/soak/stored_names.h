@@ -1,6 +1,7 @@
 // The names the app keeps on the device (printer nicknames and preset names), read straight from
-// its database file, and what "intact" means for them: every row well formed, one nickname per
-// printer, eight preset names per printer, and nothing changed but by the user renaming.
+// its database file, and what "intact" means for them: every row well formed (UTF-8, no longer
+// than the app reads back), one nickname per printer, eight preset names per printer, and nothing
+// changed but by the user renaming.
 //
 // Thread: the soak's only; call between frames, when the app has the file closed.
 #pragma once

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 
 #include "engine/menu.h"
 #include "widget_fixture.h"
@@ -68,6 +69,21 @@ TEST_F(PickerFixture, ReleasedWheelSnapsToTheNearestRow) {
   EXPECT_EQ(delivered, std::vector<std::string>{"60"});
 }
 
+// Turned quickly and then held still before the release, the wheel stops at the row it was held
+// on, not one further.
+TEST_F(PickerFixture, WheelHeldStillStopsWhereItWasHeld) {
+  auto* p = show(PickerLayer::createNumber(scene, true, design, 15, 15, 120, 15, recordNumber()));
+  Vec2 centre = onDrum(p, {p->wheel()->position().x, 360});
+  down(centre);
+  for (int i = 1; i <= 8; ++i) move(centre + Vec2{0, i * 36.f});  // two rows, 36 points a frame
+  frames(1.5f);
+  up(centre + Vec2{0, 288});
+  frames(2.5f);
+  EXPECT_NEAR(p->wheel()->getScrollLayer()->position().y, 2 * 144, 0.01);
+  tap(closeButton(p));
+  EXPECT_EQ(delivered, std::vector<std::string>{"45"});
+}
+
 TEST_F(PickerFixture, SlidingPickerDeliversOnceAfterSlidingOut) {
   auto* p = show(PickerLayer::createNumber(scene, false, design, 30, 15, 120, 15, recordNumber()));
   EXPECT_LT(p->drum()->position().y, 0);
@@ -93,6 +109,43 @@ TEST_F(PickerFixture, StringPickerCopesWithBadIndexesAndNoChoices) {
   p = show(PickerLayer::createString(scene, true, design, 0, {}, done));
   tap(closeButton(p));
   EXPECT_EQ(got, (std::vector<std::string>{"0:A", "-1:"}));
+}
+
+// A long entry (a name the user gave) stays on its row: one line, ending in an ellipsis inside the
+// wheel, while the whole entry is what is chosen.
+TEST_F(PickerFixture, LongEntryShowsOnOneLineWithinItsRow) {
+  const std::string name =
+      "Glossy vinyl 1370 mm for the outdoor banners of the spring fair, second printer";
+  std::string chosen;
+  auto* p = show(PickerLayer::createString(scene, true, design, 1, {"Short", name, "Next"},
+                                           [&](engine::Node* n, int, const std::string& text) {
+                                             chosen = text;
+                                             n->removeFromParent();
+                                           }));
+  PickerWheel* wheel = p->wheel();
+  engine::Rect window = wheel->worldBox();
+  int rows = 0;
+  for (auto& c : wheel->getScrollLayer()->children()) {
+    auto* label = dynamic_cast<engine::Label*>(c.get());
+    if (!label) continue;
+    ++rows;
+    engine::Rect box = label->worldBox();
+    std::string text = label->string();
+    EXPECT_LT(box.size.height, kit::kRowHeight) << "\"" << text << "\" leaves its row";
+    engine::Ref<engine::Label> line =
+        engine::Label::create("Short", kit::kFont, kit::kBodyFontSize);
+    EXPECT_EQ(box.size.height, line->size().height) << "\"" << text << "\" is not one line";
+    if (text != "Short" && text != "Next") {
+      EXPECT_TRUE(text.ends_with("\xE2\x80\xA6") &&
+                  name.starts_with(text.substr(0, text.size() - std::strlen("\xE2\x80\xA6"))))
+          << text;
+    }
+    engine::Ref<engine::Label> ink = engine::Label::create(text, kit::kFont, kit::kBodyFontSize);
+    EXPECT_LE(ink->size().width, window.size.width) << "\"" << text << "\" is wider than the wheel";
+  }
+  EXPECT_EQ(rows, 3);
+  tap(closeButton(p));
+  EXPECT_EQ(chosen, name);
 }
 
 TEST_F(PickerFixture, NumberPickerWithABadStepStillOpens) {
@@ -185,6 +238,7 @@ struct PickerPictures : PickerFixture, ::testing::WithParamInterface<engine::Siz
 TEST_P(PickerPictures, ThreeKindsLookRight) {
   std::vector<std::string> names;
   for (int i = 1; i <= 10; ++i) names.push_back("Line" + std::to_string(i));
+  names[4] = "A preset name the user gave, much longer than the wheel is wide";
   auto* s = show(
       PickerLayer::createString(scene, false, design, 3, names,
                                 [](engine::Node* n, int, std::string) { n->removeFromParent(); }));

@@ -111,6 +111,25 @@ TEST_F(ScrollFixture, OnlyALastStepOfFourteenPointsFlings) {
   }
 }
 
+// A finger that stops and rests before it lifts has no speed left: however long its last step
+// was, the content stays where it was held.
+TEST_F(ScrollFixture, AFingerHeldStillBeforeLiftingDoesNotFling) {
+  struct Case {
+    float heldSeconds;
+    bool flings;
+  } cases[] = {{0, true}, {0.05f, true}, {0.2f, false}, {1.5f, false}};
+  for (const Case& c : cases) {
+    scroll->scrollToPoint({0, 500});
+    down(kInside);
+    move(kInside + Vec2{0, 100});
+    move(kInside + Vec2{0, 130});
+    frames(c.heldSeconds);
+    up(kInside + Vec2{0, 130});
+    frames(1.5f);
+    EXPECT_NEAR(contentY(), 500 + 130 + (c.flings ? 12 * 30 : 0), 0.5f) << c.heldSeconds;
+  }
+}
+
 TEST_F(ScrollFixture, TouchDuringTheFitStopsItAndItsRestIsNeverReported) {
   scroll->scrollToPoint({0, -400});
   tap(kInside);

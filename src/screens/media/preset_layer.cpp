@@ -181,7 +181,8 @@ void PresetLayer::onShowPopupEdit() {
   });
   showPopupWithEditBox(app::text("STRING_PRESET_TXT4"), this, app::text("STRING_POPUP_PRESET_BTN1"),
                        traced("callback from PopupPlugin Cancel"),
-                       app::text("STRING_POPUP_PRESET_BTN2"), confirm, names[preset]);
+                       app::text("STRING_POPUP_PRESET_BTN2"), confirm, names[preset],
+                       DataCtrlDbModule::kNameMaxBytes);
 }
 
 int PresetLayer::stepsTo(int selected, int current) {

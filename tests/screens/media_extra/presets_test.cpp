@@ -3,6 +3,7 @@
 // (an answer cut short) ends the operation before anything is written.
 #include "engine/pictures.h"
 #include "engine/sprite.h"
+#include "engine/text_field.h"
 #include "extra_fixture.h"
 #include "screens/media/preset_layer.h"
 #include "services/data_ctrl_db_module.h"
@@ -39,6 +40,25 @@ class PresetPages : public ::testing::TestWithParam<bool> {
     auto names = db->getPresetNameArray(s.h.printer().scanKey());
     db->dbFinalize();
     return names;
+  }
+
+  // The preset field shows `name` whole, or up to an ellipsis, ending before its arrow.
+  void expectShownBeforeTheArrow(const std::string& name, const char* when) {
+    std::string shown = s.fieldText(0);
+    const std::string ellipsis = "\xE2\x80\xA6";
+    EXPECT_TRUE(shown == name ||
+                (shown.ends_with(ellipsis) &&
+                 name.starts_with(shown.substr(0, shown.size() - ellipsis.size()))))
+        << when << ": " << shown;
+    engine::Label* label = s.h.findLabel(shown);
+    ASSERT_NE(label, nullptr) << when;
+    engine::Node* field = label->parent()->parent();  // the label sits on a face of the field
+    engine::Node* arrow = nullptr;
+    for (auto& c : field->children())
+      if (dynamic_cast<engine::Sprite*>(c.get()) && c->anchor().x == 1) arrow = c.get();
+    ASSERT_NE(arrow, nullptr) << when;
+    EXPECT_LT(label->worldBox().maxX(), arrow->worldBox().minX())
+        << when << ": \"" << shown << "\" runs under the field's arrow";
   }
 
   Extra s{GetParam()};
@@ -88,30 +108,34 @@ TEST_P(PresetPages, NamesAreKeptOnThePhoneAsTyped) {
   }
   EXPECT_EQ(s.keysSent(), keys) << "a name is not the printer's";
 
-  // A screen opened again reads them back as they were typed.
+  // The page built again after a rename shows so long a name clear of the field's arrow.
   ASSERT_TRUE(rename(names[0]));
+  expectShownBeforeTheArrow(names[0], "renamed");
+
+  // A screen opened again reads them back as they were typed.
   BaseLayer::movePage(4, 0, s.screen()->ownerLayer);
   ASSERT_TRUE(
       s.h.runUntil([&] { return screen() && screen()->selectedPreset < 0 && s.page(); }, 10));
   s.h.advance(1);
   ASSERT_TRUE(pickPreset(preset));
   EXPECT_EQ(screen()->getPresetNameList()[preset], names[0]);
-  // The field shows so long a name up to an ellipsis, ending before the field's arrow.
-  std::string shown = s.fieldText(0);
-  const std::string ellipsis = "\xE2\x80\xA6";
-  EXPECT_TRUE(shown == names[0] ||
-              (shown.ends_with(ellipsis) &&
-               names[0].starts_with(shown.substr(0, shown.size() - ellipsis.size()))))
-      << shown;
-  engine::Label* label = s.h.findLabel(shown);
-  ASSERT_NE(label, nullptr);
-  engine::Node* field = label->parent()->parent();  // the label sits on a face of the field
-  engine::Node* arrow = nullptr;
-  for (auto& c : field->children())
-    if (dynamic_cast<engine::Sprite*>(c.get()) && c->anchor().x == 1) arrow = c.get();
-  ASSERT_NE(arrow, nullptr);
-  EXPECT_LT(label->worldBox().maxX(), arrow->worldBox().minX())
-      << "\"" << shown << "\" runs under the field's arrow";
+  expectShownBeforeTheArrow(names[0], "picked");
+}
+
+// The editor takes no more of a name than is kept, in whole characters, so the name read back
+// is the one the field showed.
+TEST_P(PresetPages, ANameIsTakenOnlyAsFarAsItIsKept) {
+  ASSERT_TRUE(pickPreset(1));
+  const std::string kept(254, 'y'), typed = kept + "\xC3\xA9" + "zz";  // é would end at 256
+  screen()->onShowPopupEdit();
+  ASSERT_TRUE(s.typeIntoPopup(typed));
+  EXPECT_EQ(s.find<engine::TextField>()->text(), kept);
+  ASSERT_TRUE(s.tapKey("STRING_POPUP_PRESET_BTN2"));
+  s.h.advance(0.5);
+  EXPECT_EQ(storedNames()[1], kept);
+  screen()->onShowPopupEdit();
+  s.h.advance(0.2);
+  EXPECT_EQ(s.find<engine::TextField>()->text(), kept) << "the editor opens on what was kept";
 }
 
 TEST_P(PresetPages, NothingPickedAsksForAPresetAndSendsNothing) {
