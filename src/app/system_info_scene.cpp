@@ -58,7 +58,7 @@ std::string storedNickname(const std::string& key) {
   db->dbInitialize("pocketdeck");
   db->dbGetNamePrinterDataAtAddress(buffer, key);
   db->dbFinalize();
-  return DataCtrlDbModule::shownPrinterName(std::string(buffer, strnlen(buffer, kBuffer)), key);
+  return std::string(buffer, strnlen(buffer, kBuffer));
 }
 }  // namespace
 
@@ -296,7 +296,7 @@ void SystemInfoScene::onModNickName(engine::Object*) {
         std::string name = p->getEditText();
         engine::logf(engine::LogLevel::Debug, "SystemInfoScene", "text = %s", name.c_str());
         if (!self->nicknameLabel) return;
-        self->showNickname(DataCtrlDbModule::shownPrinterName(name, self->printerKey));
+        self->showNickname(name);
         DataCtrlDbModule* db = PrinterRemoteApp::get()->getDataBase();
         db->dbInitialize("pocketdeck");
         db->updatePrinterName(self->printerKey, name);

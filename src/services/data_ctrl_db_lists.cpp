@@ -1,36 +1,9 @@
 #include <array>
-#include <string_view>
 
 #include "services/data_ctrl_db_module.h"
 
-namespace {
-
-// Blanks a name may be typed of: space, tab and the ideographic space of Japanese keyboards.
-constexpr std::string_view kBlanks[] = {" ", "\t", "\xE3\x80\x80"};
-
-bool showsNothing(std::string_view name) {
-  while (!name.empty()) {
-    bool blank = false;
-    for (std::string_view b : kBlanks)
-      if (name.starts_with(b)) {
-        name.remove_prefix(b.size());
-        blank = true;
-        break;
-      }
-    if (!blank) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 std::string DataCtrlDbModule::defaultPresetName(int slot) {
   return "NAME" + std::to_string(slot + 1);
-}
-
-std::string DataCtrlDbModule::shownPrinterName(const std::string& nickname,
-                                               const std::string& key) {
-  return showsNothing(nickname) ? key : nickname;
 }
 std::vector<std::string> DataCtrlDbModule::getPrinterNameArray(
     const std::vector<std::string>& keys) {
@@ -46,7 +19,7 @@ std::vector<std::string> DataCtrlDbModule::getPrinterNameArray(
     } else {
       std::array<char, kNameBufferSize> buffer{};
       names.push_back(dbGetNamePrinterDataAtAddress(buffer.data(), key) == kOk
-                          ? shownPrinterName(buffer.data(), key)
+                          ? std::string(buffer.data())
                           : key);
     }
   }

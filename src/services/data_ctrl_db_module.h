@@ -28,9 +28,6 @@ class DataCtrlDbModule : public engine::Node {
   static DataCtrlDbModule* create() { return engine::make<DataCtrlDbModule>(); }
   // "NAME1" to "NAME8" for slots 0 to 7.
   static std::string defaultPresetName(int slot);
-  // What a printer is listed as: its nickname, or its key where the nickname shows nothing
-  // (empty, or only blanks), since a row without a name cannot be told from the others.
-  static std::string shownPrinterName(const std::string& nickname, const std::string& key);
 
   int dbInitialize(const std::string& name);
   int createSchema();
@@ -54,8 +51,7 @@ class DataCtrlDbModule : public engine::Node {
   int deleteTBL_printerData();
   int deleteTBL_presetData();
 
-  // One display name per key, in order (see shownPrinterName); a key seen for the first time is
-  // stored as its own name.
+  // One display name per key, in order; a key seen for the first time is stored as its own name.
   std::vector<std::string> getPrinterNameArray(const std::vector<std::string>& keys);
   // The printer's eight preset names; a missing or damaged set is first replaced, as a whole, by
   // "NAME1" to "NAME8".

@@ -81,54 +81,6 @@ TEST_P(SystemInfo, ShowsWhatThePrinterReportsAndKeepsANewNickname) {
   ASSERT_TRUE(a.waitForText("Workshop", 20));
 }
 
-// An empty nickname means none: the printer shows under its own name on its row, in the list
-// and after the app starts again, and the editor opens on that name.
-TEST_P(SystemInfo, AnEmptyNicknameShowsThePrintersOwnName) {
-  App a(options(GetParam()));
-  engine::TextField* box = openNicknameEditor(a);
-  ASSERT_NE(box, nullptr);
-  a.tapNode(box);
-  for (size_t i = 0; i < box->text().size(); ++i)
-    a.h.stage().keyboard().pressed(engine::Keyboard::Key::Backspace);
-  a.h.advance(0.1);
-  ASSERT_EQ(box->text(), "");
-  ASSERT_TRUE(a.tapKey("STRING_POPUP_SCENE_SYSTEM_INFO_BTN2"));
-  SystemInfoScene* screen = a.find<SystemInfoScene>();
-  EXPECT_EQ(screen->nicknameLabel->string(), "ZQ-810/ZA12345");
-  screen->onModNickName(nullptr);
-  a.h.advance(0.2);
-  EXPECT_EQ(a.find<engine::TextField>()->text(), "ZQ-810/ZA12345");
-  ASSERT_TRUE(a.tapKey("STRING_POPUP_SCENE_SYSTEM_INFO_BTN1"));
-
-  // The names on the list's rows: the labels beside an info button.
-  auto listed = [&] {
-    std::vector<std::string> names;
-    std::function<void(engine::Node*)> look = [&](engine::Node* n) {
-      auto* item = a.find<engine::MenuItem>(n);
-      bool row = item && item->tag() >= StartScene::kInfoTagBase &&
-                 item->tag() < StartScene::kRowTagBase + StartScene::kInfoTagBase &&
-                 item->parent()->parent() == n;
-      for (auto& c : n->children()) {
-        if (auto* l = dynamic_cast<engine::Label*>(c.get()); l && row) names.push_back(l->string());
-        look(c.get());
-      }
-    };
-    if (StartScene* start = a.find<StartScene>()) look(start);
-    return names;
-  };
-  auto named = [&] {
-    std::vector<std::string> names = listed();
-    return std::count(names.begin(), names.end(), "ZQ-810/ZA12345") == 1 &&
-           std::count(names.begin(), names.end(), "") == 0;
-  };
-  screen->onGotoStart(nullptr);
-  EXPECT_TRUE(a.h.runUntil(named, 15))
-      << "the list names the printer: " << ::testing::PrintToString(listed());
-  ASSERT_TRUE(a.app->launched());
-  EXPECT_TRUE(a.h.runUntil(named, 20))
-      << "and does so after a restart: " << ::testing::PrintToString(listed());
-}
-
 // The editor takes no more of a name than is kept, in whole characters, so the nickname read back
 // is the one the field showed.
 TEST_P(SystemInfo, ANicknameIsTakenOnlyAsFarAsItIsKept) {

@@ -123,7 +123,7 @@ TEST_F(DbFixture, PrinterSeenFirstIsNamedByItsKeyUntilRenamed) {
 TEST_F(DbFixture, AnyTextIsStoredAndReadBackUnchanged) {
   const Names names = {
       "say \"hi\"",    "it's",  "address",         "x'); DROP TABLE TBL_printerData; --", "%s%n%d",
-      "ＰＣ プリンタ", "طابعة", "🖨️ printer", std::string("bad \xff\xfe bytes"),
+      "ＰＣ プリンタ", "طابعة", "🖨️ printer", std::string("bad \xff\xfe bytes"),     "",
   };
   printerNames({"KEY"});
   for (const std::string& name : names) {
@@ -139,28 +139,6 @@ TEST_F(DbFixture, AnyTextIsStoredAndReadBackUnchanged) {
     EXPECT_EQ(presetNames("KEY")[3], name);
   }
   EXPECT_EQ(Peer(path()).rows("SELECT COUNT(*) FROM TBL_printerData"), Names{"1"});
-}
-
-// An empty nickname, or one of blanks only, is stored as typed but means none: the printer is
-// listed under its own name, also after the app starts again. An empty preset name is kept.
-TEST_F(DbFixture, ANicknameThatShowsNothingListsThePrinterByItsKey) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"", "KEY"},     {" ", "KEY"},
-      {"\t  ", "KEY"}, {"\xE3\x80\x80", "KEY"},
-      {" a ", " a "},  {"\xE3\x80\x80x", "\xE3\x80\x80x"},
-  };
-  printerNames({"KEY"});
-  for (const auto& [typed, listed] : cases) {
-    db->dbInitialize(kFile);
-    EXPECT_EQ(db->updatePrinterName("KEY", typed), 0);
-    db->getPresetNameArray("KEY");
-    EXPECT_EQ(db->updatePresetName("KEY", 3, typed), 0);
-    db->dbFinalize();
-    EXPECT_EQ(printerNames({"KEY", "OTHER"}), (Names{listed, "OTHER"})) << "\"" << typed << "\"";
-    EXPECT_EQ(Peer(path()).rows("SELECT name FROM TBL_printerData WHERE address = 'KEY'"),
-              Names{typed});
-    EXPECT_EQ(presetNames("KEY")[3], typed);
-  }
 }
 
 TEST_F(DbFixture, AddsRefuseAnEmptyNameAndUpdatesOfUnknownKeysStoreNothing) {
