@@ -261,9 +261,9 @@ PopupPlugin* BaseLayer::showPopupWithEditBox(const std::string& message, engine:
 
 PopupPlugin* BaseLayer::showPopupWithImage(const std::string& message, engine::Node* parent,
                                            const std::string& label, Callback fn,
-                                           const std::vector<std::string>& images) {
+                                           const std::vector<std::string>& images, int tag) {
   hideIndicator();
-  return place(PopupPlugin::createWithImage(message, parent, label, std::move(fn), images), -1);
+  return place(PopupPlugin::createWithImage(message, parent, label, std::move(fn), images), tag);
 }
 
 // --- interrupts ---

@@ -95,7 +95,7 @@ class BaseLayer : public engine::ColorLayer {
                                     const std::string& initialText, size_t maxBytes = 0);
   PopupPlugin* showPopupWithImage(const std::string& message, engine::Node* parent,
                                   const std::string& label, Callback fn,
-                                  const std::vector<std::string>& images);
+                                  const std::vector<std::string>& images, int tag = -1);
   // The layer popups of this screen go on.
   engine::Node* popupLayer();
 

@@ -116,6 +116,16 @@ constexpr const Decision& decisionFor(int code) {
 // Popups that hide-all leaves standing until the user answers them.
 constexpr bool keptByHideAll(int code) { return decisionFor(code).kind == Fatal || code == -19947; }
 
+// Popups that go by themselves once the panel no longer shows their error, as hide-all closes
+// them on the idle panel: not the ones that wait for their answer, not the unknown-error ones (no
+// error on the panel to end), not a printer off or asleep (blank), whose Home answer matters.
+constexpr bool endsWithItsError(int code) {
+  constexpr int kInk = -19986, kPower = -19995, kSleep = -19994;
+  if (code == kInk) return true;
+  return !keptByHideAll(code) && decisionFor(code).kind != Unknown && code != kPower &&
+         code != kSleep;
+}
+
 // The range of codes whose popups carry a tag (code + 20300).
 inline constexpr int kTagOffset = 20300;
 inline constexpr int kLowestTagged = -20000, kHighestTagged = -19935;

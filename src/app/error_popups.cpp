@@ -45,30 +45,65 @@ bool mayRecover(BaseLayer& screen) {
   return app && !app->inBackground() && onRunningScene(&screen);
 }
 
+// A popup's message, and whether it has the detail its code names (a slot, a code read off the
+// panel).
+struct Message {
+  std::string text;
+  bool whole;
+};
+
+Message messageOf(int code) {
+  PrinterCtrlPlugin* ctl = BaseLayer::printerCtrl();
+  const char* m = ctl ? ctl->getErrorMessage(code) : nullptr;
+  if (m && *m) return {m, true};
+  // A detail not read yet (a motor error's code shows on every other screen): the error's own
+  // sentence without it, else at least that something is wrong.
+  std::string without = ctl ? ctl->errorCode().getErrorMessageWithoutDetail(code) : "";
+  if (!without.empty()) return {without, false};
+  if (ctl && code != printer::ERR_UNKNOWN) m = ctl->getErrorMessage(printer::ERR_UNKNOWN);
+  return {m && *m ? m : text("STRING_ERR_UNKNOWN"), false};
+}
+
 // Every error popup shown, with its code. A repeated report looks its popup up here, not by tag:
-// some popups carry none (the ink popup, codes outside the tagged range) and the one that
-// stands may hang on another screen's layer.
+// some popups carry none (codes outside the tagged range) and the one that stands may hang on
+// another screen's layer.
 struct Shown {
   int code;
   engine::Weak<engine::Node> popup;
   engine::Weak<BaseLayer> screen;
+  bool fromInterrupt;  // an error on the panel, not an operation's result
+  bool whole;          // its message has its detail
 };
 std::vector<Shown>& shown() {
   static std::vector<Shown> list;
   return list;
 }
 
-void remember(int code, engine::Node* popup, BaseLayer& screen) {
+void remember(int code, engine::Node* popup, BaseLayer& screen, bool fromInterrupt, bool whole) {
   std::erase_if(shown(), [](const Shown& s) { return !s.popup; });
-  if (popup) shown().push_back({code, popup, &screen});
+  if (popup) shown().push_back({code, popup, &screen, fromInterrupt, whole});
 }
 
-// Whether a popup of the code is still before the user. One on a screen that is leaving (the
-// next page's operations start during the fade) tells nothing there.
-bool stands(int code) {
+// Whether the popup is still before the user. One on a screen that is leaving (the next page's
+// operations start during the fade) tells nothing there.
+bool inView(const Shown& s) {
+  return onRunningScene(s.popup.get()) && onRunningScene(s.screen.get());
+}
+
+// The popup of the code before the user, or null.
+Shown* standing(int code) {
+  for (Shown& s : shown())
+    if (s.code == code && inView(s)) return &s;
+  return nullptr;
+}
+
+// Whether the user is reading the popup of an error that the panel still shows, which another
+// error's report must not replace: two errors that take turns on the panel would swap the popup,
+// and what its button does, at every redraw. It goes once answered or once its error has ended.
+bool heldByAnotherError(int code) {
+  if (!endsWithItsError(code)) return false;
   for (const Shown& s : shown())
-    if (s.code == code && onRunningScene(s.popup.get()) && onRunningScene(s.screen.get()))
-      return true;
+    if (s.code != code && s.fromInterrupt && endsWithItsError(s.code) && inView(s)) return true;
   return false;
 }
 
@@ -146,14 +181,24 @@ BaseLayer::Callback action(BaseLayer& screen, Answer answer, bool homeFlag) {
 }
 }  // namespace
 
-std::string ErrorPopups::message(int code) {
+std::string ErrorPopups::message(int code) { return messageOf(code).text; }
+
+void ErrorPopups::ended(int code) {
+  if (!endsWithItsError(code)) return;
+  BaseLayer* screen = nullptr;
+  for (Shown& s : shown()) {
+    if (s.code != code || !s.popup) continue;
+    screen = s.screen.get();
+    s.popup->removeFromParent();
+  }
   PrinterCtrlPlugin* ctl = BaseLayer::printerCtrl();
-  const char* m = ctl ? ctl->getErrorMessage(code) : nullptr;
-  // A message whose detail could not be read still tells the user that something is wrong.
-  if ((!m || !*m) && ctl && code != printer::ERR_UNKNOWN)
-    m = ctl->getErrorMessage(printer::ERR_UNKNOWN);
-  if (m && *m) return m;
-  return text("STRING_ERR_UNKNOWN");
+  if (!ctl || !screen || !BaseLayer::mIsErrorPopup || BaseLayer::mLastErrorPopupCode != code)
+    return;
+  log("Error ended at the printer: %s", ctl->errorCode().getErrorString(code));
+  // Cleared at the printer itself: the operation waiting on the popup goes on.
+  BaseLayer::mIsErrorPopup = false;
+  ctl->setInterruptResult(screen, false);
+  IndicatorPlugin::cancel_restart();
 }
 
 void ErrorPopups::fromInterrupt(BaseLayer& screen, int code) { show(screen, code, true, true); }
@@ -188,10 +233,18 @@ void ErrorPopups::show(BaseLayer& screen, int code, bool homeFlag, bool operatio
   if (ctl->getConnectState() == 0) code = printer::ERR_DISCONNECTED;
   // One standing error shows one popup, however often it is reported: blinking and alternating
   // screens are reported at every redraw, and a fatal error's popup stays under newer ones.
-  if (stands(code)) {
-    log("Call Same Error twice");
-    // The standing popup tells it; an operation that ended with this code runs no more.
-    if (!operationWaits) IndicatorPlugin::hide();
+  if (Shown* same = standing(code)) {
+    if (same->whole || !messageOf(code).whole) {
+      log("Call Same Error twice");
+      // The standing popup tells it; an operation that ended with this code runs no more.
+      if (!operationWaits) IndicatorPlugin::hide();
+      return;
+    }
+    // Its detail has been read since: the popup that says it takes the place of the one without.
+    same->popup->removeFromParent();
+  }
+  if (operationWaits && heldByAnotherError(code)) {
+    log("Held back behind the standing error: %s", ctl->errorCode().getErrorString(code));
     return;
   }
 
@@ -247,10 +300,11 @@ void ErrorPopups::show(BaseLayer& screen, int code, bool homeFlag, bool operatio
   }
   if (code == printer::ERR_INK) {
     log("showErrorPopup ERR_INK");
-    remember(code,
-             screen.showPopupWithImage(message(code), &screen, text(BTN1),
-                                       action(screen, Close, homeFlag), ink::errorFrames()),
-             screen);
+    remember(
+        code,
+        screen.showPopupWithImage(message(code), &screen, text(BTN1),
+                                  action(screen, Close, homeFlag), ink::errorFrames(), tagOf(code)),
+        screen, operationWaits, true);
     BaseLayer::mIsErrorPopup = true;
     BaseLayer::mLastErrorPopupCode = code;
     return;
@@ -259,14 +313,14 @@ void ErrorPopups::show(BaseLayer& screen, int code, bool homeFlag, bool operatio
   const Decision& d = needsMedia ? Decision{code, Plain, 1, {{{BTN1, Close}}}} : decisionFor(code);
   if (d.kind == Cover)
     for (int cover : kCoverCodes) hide(screen, cover);
-  std::string msg;
+  Message msg;
   if (d.kind == Unknown) {
     log("showErrorPopup %s", "ERR_UNKNOWN");
     hideAll(screen);
-    msg = message(printer::ERR_UNKNOWN);
+    msg = messageOf(printer::ERR_UNKNOWN);
   } else {
     log("showErrorPopup %s", ctl->errorCode().getErrorString(code));
-    msg = message(code);
+    msg = messageOf(code);
   }
   bool over = d.kind == Unknown || d.kind == Fatal;
   if (over) ctl->setInterruptResult(&screen, true);
@@ -283,13 +337,14 @@ void ErrorPopups::show(BaseLayer& screen, int code, bool homeFlag, bool operatio
   auto act = [&](int i) { return action(screen, d.button[i].answer, homeFlag); };
   PopupPlugin* popup;
   if (d.buttons == 1)
-    popup = screen.showPopup(msg, &screen, label(0), act(0), tag, hideForGood);
+    popup = screen.showPopup(msg.text, &screen, label(0), act(0), tag, hideForGood);
   else if (d.buttons == 2)
-    popup = screen.showPopup(msg, &screen, label(0), act(0), label(1), act(1), tag, hideForGood);
+    popup =
+        screen.showPopup(msg.text, &screen, label(0), act(0), label(1), act(1), tag, hideForGood);
   else
-    popup = screen.showPopup(msg, &screen, label(0), act(0), label(1), act(1), label(2), act(2),
-                             tag, hideForGood);
-  remember(code, popup, screen);
+    popup = screen.showPopup(msg.text, &screen, label(0), act(0), label(1), act(1), label(2),
+                             act(2), tag, hideForGood);
+  remember(code, popup, screen, operationWaits, msg.whole);
   BaseLayer::mIsErrorPopup = true;
   BaseLayer::mLastErrorPopupCode = code;
 }

@@ -37,6 +37,9 @@ class ErrorPopups {
   static void hideAll(BaseLayer& screen);
   // The message for a code, never empty.
   static std::string message(int code);
+  // The printer no longer shows the error: its popups go, and an operation waiting on the
+  // answer goes on.
+  static void ended(int code);
 
  private:
   static void show(BaseLayer& screen, int code, bool homeFlag, bool operationWaits);

@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "app/error_popups.h"
 #include "app/screenshot_tour.h"
 #include "app/splash_scene.h"
 #include "app/start_scene.h"
@@ -45,6 +46,7 @@ bool PrinterRemoteApp::launched() {
 
 void PrinterRemoteApp::initalizePlugins() {
   printerCtrl_ = PrinterCtrlPlugin::create();
+  printerCtrl_->interrupts().setOnEnded([](int code) { app::ErrorPopups::ended(code); });
   dataBase_ = DataCtrlDbModule::create();
 }
 

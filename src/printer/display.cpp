@@ -37,6 +37,7 @@ void PanelDisplay::applyGlyph(const frame::Glyph& glyph) {
 void PanelDisplay::commit() {
   previous_ = current_;
   current_ = incoming_;
+  ++commits_;
 }
 
 }  // namespace printer

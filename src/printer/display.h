@@ -33,6 +33,8 @@ class PanelDisplay {
   void commit();
 
   const PanelLines& current() const { return current_; }
+  // Counts the commits since the model was made.
+  uint64_t commits() const { return commits_; }
   const PanelLines& previous() const { return previous_; }
   // The glyph slot that last carried bar pattern j (j + 1 of 5 columns filled), or kNoSlot.
   uint8_t barGlyphSlot(int pattern) const { return barGlyphSlot_[pattern]; }
@@ -41,6 +43,7 @@ class PanelDisplay {
 
  private:
   PanelLines current_, previous_, incoming_;
+  uint64_t commits_ = 0;
   std::array<std::array<uint8_t, 8>, kGlyphSlots> glyphTable_{};
   std::array<uint8_t, kBarPatterns> barGlyphSlot_{};
 };

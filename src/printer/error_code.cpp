@@ -1,6 +1,7 @@
 #include "printer/error_code.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "printer/error_table.h"
 #include "printer/panel_number.h"
@@ -91,6 +92,24 @@ const char* ErrorCode::getErrorMessage(int code) {
     message_.replace(at, std::string(info->placeholder).size(), shown);
   }
   return message_.c_str();
+}
+
+std::string ErrorCode::getErrorMessageWithoutDetail(int code) const {
+  const auto* info = infoOf(code);
+  if (!info || !info->placeholder || !localize_) return {};
+  std::string m = localize_(info->messageKey);
+  size_t at = m.find(info->placeholder);
+  if (at == std::string::npos) return {};
+  // Round brackets, or the full-width ones of Japanese text.
+  constexpr std::pair<const char*, const char*> kBrackets[] = {{"(", ")"}, {"\uFF08", "\uFF09"}};
+  for (const auto& [open, close] : kBrackets) {
+    size_t from = m.rfind(open, at);
+    size_t to = m.find(close, at);
+    if (from == std::string::npos || to == std::string::npos) continue;
+    if (from > 0 && m[from - 1] == ' ') --from;
+    return m.erase(from, to + std::string(close).size() - from);
+  }
+  return {};
 }
 
 bool ErrorCode::checkErrInk(const PanelLine& line1, const PanelLine& line2,

@@ -120,6 +120,9 @@ class ErrorCode {
   // The message with its placeholder filled from the last check's detail; null when that detail
   // is needed and was not read.
   const char* getErrorMessage(int code);
+  // The message of a code whose detail was not read, without the bracketed part that holds it
+  // ("A motor error occurred. Switch..."); empty when the detail does not stand in brackets.
+  std::string getErrorMessageWithoutDetail(int code) const;
   std::vector<int> getInkErrorCartridge() const { return inkError_; }
   std::string getMediaWidth() const { return mediaWidth_; }
   const std::string& detail() const { return detail_; }

@@ -55,6 +55,26 @@ std::vector<int> Interrupts::suppressedErrors() {
   return codes;
 }
 
+void Interrupts::track(int code) {
+  for (const Watched& w : watched_)
+    if (w.code == code) return;
+  watched_.push_back({code, display_.commits()});
+}
+
+void Interrupts::watch(int code) {
+  constexpr uint64_t kRedrawsGone = 2;
+  const uint64_t now = display_.commits();
+  std::vector<int> ended;
+  std::erase_if(watched_, [&](Watched& w) {
+    if (w.code == code) w.seen = now;
+    if (now - w.seen < kRedrawsGone) return false;
+    ended.push_back(w.code);
+    return true;
+  });
+  for (int e : ended)
+    if (onEnded_) onEnded_(e);
+}
+
 void Interrupts::sendInterruptCallback(const std::vector<int>& ignore, bool idle) {
   if (!hasListeners()) return;
   errorCode_.setIgnoreError(ignore);
@@ -62,6 +82,7 @@ void Interrupts::sendInterruptCallback(const std::vector<int>& ignore, bool idle
   const PanelLines& before = display_.previous();
   int code = errorCode_.checkErrorCode(now.line1, now.line2, before.line1, before.line2, true);
   errorCode_.setIgnoreError(suppressedErrors());
+  watch(code);
 
   if (code != lastErrorCode && ErrorCode::getErrorCodeType(lastErrorCode) == kTypeActivity &&
       ErrorCode::getErrorCodeType(code) != kTypeActivity)
@@ -78,6 +99,8 @@ void Interrupts::sendInterruptCallback(const std::vector<int>& ignore, bool idle
     if (interruptPending || code != lastErrorCode || !quietWhenRepeated) {
       // Pending first: a listener may answer at once.
       interruptPending = true;
+      // An activity's end is told by the clear report instead.
+      if (ErrorCode::getErrorCodeType(code) != kTypeActivity) track(code);
       interruptSend(code, true);
     }
   }

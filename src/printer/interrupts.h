@@ -3,7 +3,9 @@
 // and is what a running operation checks first.
 //
 // Listeners and set-aside codes belong to a screen node and end with it; removing a listener from
-// inside a report is safe.
+// inside a report is safe. An error reported is watched until two redraws in a row no longer show
+// it (one that blinks or alternates with another screen shows at every other redraw at least);
+// then the ended hook hears of it, before the report of what shows instead.
 //
 // Ownership: owned by the controller. Thread: engine thread only.
 #pragma once
@@ -42,6 +44,15 @@ class Interrupts {
     interruptPending = false;
     interruptAnswer = answer;
   }
+  // Whether the last check found an error on the panel: not an idle screen, not nothing.
+  bool errorOnPanel() const {
+    return lastErrorCode != ERR_UNKNOWN && lastErrorCode != ERR_UNSETUP &&
+           lastErrorCode != ERR_SETUP;
+  }
+  // Called with the code of a reported error once the panel no longer shows it.
+  void setOnEnded(std::function<void(int code)> onEnded) { onEnded_ = std::move(onEnded); }
+  // Forgets the errors watched (a new link), without telling the ended hook.
+  void forgetErrors() { watched_.clear(); }
   // A new wait starts with nothing shown and nothing answered.
   void startWait() {
     interruptPending = false;
@@ -67,12 +78,21 @@ class Interrupts {
     int code;
     engine::WeakHandle owner;
   };
+  struct Watched {
+    int code;
+    uint64_t seen;  // the last commit that showed it
+  };
   void prune();
+  // Notes what this commit shows and tells the end of each watched error it no longer shows.
+  void watch(int code);
+  void track(int code);
 
   ErrorCode& errorCode_;
   const PanelDisplay& display_;
   std::vector<std::shared_ptr<Record>> listeners_;
   std::vector<Suppressed> suppressed_;
+  std::vector<Watched> watched_;
+  std::function<void(int)> onEnded_;
 };
 
 }  // namespace printer

@@ -63,7 +63,12 @@ class Run {
   void go(int state) {
     restart();
     setState(state);
+    heldByError_ = false;
   }
+  // True from an error popup that held the operation in its state until it moves on: keys sent
+  // just before the error screen came up may have been lost to it.
+  bool heldByError() const { return heldByError_; }
+  void holdForError() { heldByError_ = true; }
   void setState(int state) {
     if (auto w = waiter_.lock()) w->state = state;
   }
@@ -117,6 +122,7 @@ class Run {
   std::function<void(R)> done_;
   std::weak_ptr<Waiter> waiter_;
   bool finished_ = false;
+  bool heldByError_ = false;
 };
 
 // Registers the operation's waiter (prologue, standard timeout), attaches its ignore list, then
@@ -142,6 +148,7 @@ std::shared_ptr<Run<R>> PrinterCtrlPlugin::begin(
       }
       if (in.interruptPending) {
         r.restart();
+        r.holdForError();
         return 0;
       }
     }

@@ -163,6 +163,7 @@ void PrinterCtrlPlugin::CommandResetVariable() {
   interrupts_.interruptPending = false;
   interrupts_.clearListeners();
   interrupts_.clearSuppressed();
+  interrupts_.forgetErrors();
   errorCode_.powerOffFlag = false;
   connection_.forgetOwedCloses();
 }
@@ -264,6 +265,13 @@ void PrinterCtrlPlugin::UnRegisterInterruptEvent(Node* node) {
 }
 void PrinterCtrlPlugin::setInterruptResult(Node*, bool answer) {
   interrupts_.setInterruptResult(answer);
+  // The waiting operation goes on from the display it last saw: a printer whose display stays as
+  // it is may not redraw for a long while. While the error still shows, the printer's answer to
+  // the key that clears it is the redraw to go on from.
+  const uint64_t answered = waiters_.matches();
+  engine::Stage::get().post(this, [this, answered] {
+    if (!interrupts_.errorOnPanel()) waiters_.resume(answered);
+  });
 }
 
 // --- model rules ---

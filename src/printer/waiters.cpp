@@ -19,6 +19,8 @@ std::shared_ptr<Waiter> Waiters::add(engine::Node* node, Waiter::Matcher matcher
   w->matcher = std::move(matcher);
   w->onTimeout = std::move(onTimeout);
   if (seconds > 0) w->timeout = seconds;
+  // A wait that starts after an answer begins with the next commit, not with the resumption.
+  w->lastMatch = ++matches_;
   if (node) {
     // A waiter ends with its screen, so that no call-back reaches a freed node.
     Waiter* raw = w.get();
@@ -107,25 +109,34 @@ void Waiters::startTimer(Waiter& w) {
 bool Waiters::dispatch() {
   if (list_.empty()) return false;
   std::vector<std::shared_ptr<Waiter>> snapshot = list_;
-  for (auto& w : snapshot) {
-    engine::Node* node = w->owner();
-    if (!node || !w->matcher) continue;
-    std::weak_ptr<Waiter> weak = w;
-    std::weak_ptr<bool> alive = alive_;
-    Waiter::Matcher matcher = w->matcher;
-    std::vector<int> ignore = w->ignore;
-    node->run(engine::actions::call([this, weak, alive, matcher, ignore] {
-      if (alive.expired()) return;
-      auto self = weak.lock();
-      if (!self || !self->armed) return;
-      if (std::find(list_.begin(), list_.end(), self) == list_.end()) return;
-      if (beforeMatch_) beforeMatch_(ignore);
-      if (!self->armed) return;
-      PanelLines lines = display_.current();
-      matcher(lines.line1, lines.line2);
-    }));
-  }
+  for (auto& w : snapshot) dispatchTo(w);
   return true;
+}
+
+void Waiters::resume(uint64_t since) {
+  std::vector<std::shared_ptr<Waiter>> snapshot = list_;
+  for (auto& w : snapshot)
+    if (w->armed && w->lastMatch <= since) dispatchTo(w);
+}
+
+void Waiters::dispatchTo(const std::shared_ptr<Waiter>& w) {
+  engine::Node* node = w->owner();
+  if (!node || !w->matcher) return;
+  std::weak_ptr<Waiter> weak = w;
+  std::weak_ptr<bool> alive = alive_;
+  Waiter::Matcher matcher = w->matcher;
+  std::vector<int> ignore = w->ignore;
+  node->run(engine::actions::call([this, weak, alive, matcher, ignore] {
+    if (alive.expired()) return;
+    auto self = weak.lock();
+    if (!self || !self->armed) return;
+    if (std::find(list_.begin(), list_.end(), self) == list_.end()) return;
+    if (beforeMatch_) beforeMatch_(ignore);
+    if (!self->armed) return;
+    PanelLines lines = display_.current();
+    matcher(lines.line1, lines.line2);
+    self->lastMatch = ++matches_;
+  }));
 }
 
 }  // namespace printer

@@ -31,6 +31,7 @@ struct Waiter {
   bool armed = true;
   int timeout = kDefaultTimeout;
   int destroyHook = 0;
+  uint64_t lastMatch = 0;  // Waiters::matches() when it started or its matcher last ran
 
   engine::Node* owner() const { return static_cast<engine::Node*>(node.get()); }
 };
@@ -65,14 +66,21 @@ class Waiters {
 
   // Runs every armed waiter's matcher on its node; false when no waiter is registered.
   bool dispatch();
+  // Counts the waits started and the matcher runs so far.
+  uint64_t matches() const { return matches_; }
+  // Runs, on the display as it stands, the matcher of each armed waiter that has not run since
+  // `matches()` read `since`.
+  void resume(uint64_t since);
 
  private:
   void erase(const Waiter* w);
+  void dispatchTo(const std::shared_ptr<Waiter>& w);
 
   const PanelDisplay& display_;
   BeforeMatch beforeMatch_;
   std::vector<std::shared_ptr<Waiter>> list_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  uint64_t matches_ = 0;
 };
 
 }  // namespace printer

@@ -1,5 +1,8 @@
 // Error popups: each kind of answer as the printer sees it, and what the popups do to the busy
 // indicator and to an operation waiting on them.
+#include <algorithm>
+#include <set>
+
 #include "app/error_popups.h"
 #include "app/top_scene.h"
 #include "app_fixture.h"
@@ -145,6 +148,73 @@ INSTANTIATE_TEST_SUITE_P(
              (std::get<1>(info.param) ? "OnATablet" : "OnAPhone");
     });
 
+// The ink screen's popup is an error popup like the others: it goes once the ink screen has
+// gone, and the popup of the error that shows instead takes its place rather than stacking over
+// it.
+TEST_F(ErrorPopups, TheInkPopupGoesWithTheInkError) {
+  ASSERT_TRUE(raise(ErrorScreen::InkSlotBlinking, printer::ERR_INK, "2"));
+  a.h.printer().clearError();
+  EXPECT_TRUE(a.h.runUntil([&] { return popupsOnStage(a) == 0; }, 3)) << "unanswered";
+  EXPECT_FALSE(BaseLayer::mIsErrorPopup);
+  ASSERT_TRUE(raise(ErrorScreen::InkSlotBlinking, printer::ERR_INK, "2"));
+  a.h.printer().raiseError(ErrorScreen::PressEnter);
+  a.h.advance(3);
+  EXPECT_EQ(popupsOnStage(a), 1);
+  EXPECT_EQ(popupsOnStage(a, printer::ERR_PRESSENTER), 1);
+}
+
+// A motor error takes turns with its code on the panel; when the advice is read before the code,
+// the popup names the motor error at once and gets its code on the next turn.
+TEST_F(ErrorPopups, AMotorErrorSaysSoWhicheverScreenIsReadFirst) {
+  const std::string withCode = a.text("STRING_ERR_MOTOR_ERROR");
+  const std::string unknown = app::ErrorPopups::message(printer::ERR_UNKNOWN);
+  for (double offset : {0.0, 0.5}) {  // the two turns the panel may be at
+    SCOPED_TRACE(offset);
+    a.h.advance(offset);
+    a.h.printer().raiseError(ErrorScreen::MotorError, "0123");
+    ASSERT_TRUE(a.h.runUntil([&] { return popupsOnStage(a) > 0; }, 5));
+    EXPECT_EQ(a.h.findLabel(unknown), nullptr) << "the unknown error stands in for it";
+    a.h.advance(3);
+    std::string want = withCode.substr(0, withCode.find("[CODE]")) + "0123";
+    const std::vector<std::string> texts = a.h.visibleTexts();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const std::string& t) {
+      return t.rfind(want, 0) == 0;
+    })) << ::testing::PrintToString(texts);
+    EXPECT_EQ(popupsOnStage(a), 1);
+    a.h.printer().clearError();
+    ASSERT_TRUE(a.tapKey("STRING_POPUP_LAYER_BASE_BTN1"));  // a fatal error waits for its answer
+    a.h.advance(2);
+    ASSERT_EQ(popupsOnStage(a), 0);
+  }
+}
+
+// Two errors that take turns on the panel: the popup of the first stays, with its button, until
+// it is answered or its error has ended; it does not swap with the other at every redraw.
+TEST_F(ErrorPopups, TwoErrorsTakingTurnsKeepTheFirstPopup) {
+  std::set<int> shown;  // the popup's code after each redraw
+  auto turns = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      a.h.printer().raiseError(i % 2 ? ErrorScreen::PinchRollRight : ErrorScreen::SheetSetError);
+      a.h.advance(0.5);
+      if (BaseLayer::mIsErrorPopup) shown.insert(BaseLayer::mLastErrorPopupCode);
+      EXPECT_LE(popupsOnStage(a), 1);
+    }
+  };
+  turns(20);
+  ASSERT_EQ(shown.size(), 1u) << "the popup swapped";
+  EXPECT_EQ(popupsOnStage(a, *shown.begin()), 1);
+  // Answered, the popup of whichever error shows next comes up, and stays in its turn.
+  ASSERT_TRUE(a.tapKey("STRING_POPUP_LAYER_BASE_BTN1"));
+  turns(3);
+  shown.clear();
+  turns(16);
+  EXPECT_EQ(shown.size(), 1u) << "the popup swapped";
+  EXPECT_EQ(popupsOnStage(a), 1);
+  // Both ended: no popup is left.
+  a.h.printer().clearError();
+  EXPECT_TRUE(a.h.runUntil([&] { return popupsOnStage(a) == 0; }, 3));
+}
+
 TEST_F(ErrorPopups, AFatalErrorStaysUnderANewOneAndTheSameCodeIsShownOnce) {
   ASSERT_TRUE(raise(ErrorScreen::ServiceCall, printer::ERR_SERVICE_CALL, "0042"));
   BaseLayer* screen = a.screen();
@@ -202,12 +272,12 @@ TEST_F(ErrorPopups, CodesWithoutAPopupOfTheirOwnStillTellTheUser) {
   EXPECT_TRUE(a.waitForText(app::ErrorPopups::message(printer::ERR_UNKNOWN), 2));
   a.tapKey("STRING_POPUP_LAYER_BASE_BTN1");
   a.h.advance(0.5);
-  // A motor error whose code was never read has no message of its own: the popup still says
-  // that something is wrong.
+  // A motor error whose code was never read still says that it is a motor error, without the
+  // code.
   screen->showErrorPopup(printer::ERR_MOTOR_ERROR, true);
-  EXPECT_TRUE(a.waitForText(app::ErrorPopups::message(printer::ERR_UNKNOWN), 2));
-  EXPECT_EQ(app::ErrorPopups::message(printer::ERR_MOTOR_ERROR),
-            app::ErrorPopups::message(printer::ERR_UNKNOWN));
+  const std::string motor = app::ErrorPopups::message(printer::ERR_MOTOR_ERROR);
+  EXPECT_TRUE(a.waitForText(motor, 2));
+  EXPECT_EQ(motor.rfind("A motor error occurred. Switch", 0), 0u) << motor;
 }
 
 TEST_F(ErrorPopups, TheBusyIndicatorShowsThePrinterAtWorkAndGoesWhenItIsIdle) {

@@ -181,5 +181,59 @@ TEST(ValueFrame, APageThatJoinedARecoveryTakesItOverWhenItsScreenGoes) {
   EXPECT_FALSE(s.indicatorShown());
 }
 
+// A save that an error screen cuts short goes on once the error has gone from the panel, from
+// the screen the printer goes back to (its menu, not the idle screen), whether the popup goes by
+// itself or is answered first, and whether or not the printer redraws while nothing changes.
+struct CutSave {
+  const char* name;
+  bool answered;       // OK tapped as soon as the printer is back in its menu
+  double redrawAfter;  // the printer's redraw period from the cover's closing on
+};
+const CutSave kCutSaves[] = {
+    {"ThePopupGoesWithTheError", false, 0.5},
+    {"AnsweredOnAPrinterThatRedrawsOnlyOnKeys", true, 600},
+};
+
+void PrintTo(const CutSave& c, std::ostream* os) { *os << c.name; }
+
+class CutSaves : public ::testing::TestWithParam<CutSave> {};
+
+TEST_P(CutSaves, GoOnOnceTheCoverIsClosed) {
+  const CutSave& c = GetParam();
+  constexpr const char* kFeed = "MENU/CALIBRATION/SETTING";
+  Screens s(false, metricTwoHeads());
+  ASSERT_TRUE(s.connect());
+  s.h.printer().setValue(kFeed, 125);
+  ASSERT_NE(s.open("STRING_MEDIA_SETTINGS", "STRING_FEED_CALIBRATION"), nullptr);
+  ASSERT_TRUE(s.pick(0, 1));  // 1.25 % to 2.25 %
+  // A slow link, so that the cover opens while the save stands in the printer's menu.
+  s.h.printer().setLinkDelay(0.1);
+  ASSERT_TRUE(s.tapButton(1));
+  ASSERT_TRUE(s.h.runUntil([&] { return s.h.printer().cursor() == kFeed; }, 10));
+  s.h.printer().setLinkDelay(0);
+  s.h.printer().raiseError(sim::ErrorScreen::FrontCover);
+  ASSERT_TRUE(errorShown(s, printer::ERR_FRONTCOVER));
+  s.h.advance(3);
+  // From the redraw already due on, the printer redraws at this period.
+  s.h.printer().setRedrawPeriod(c.redrawAfter);
+  s.h.printer().setCover(sim::Cover::Front, false);
+  ASSERT_TRUE(s.h.runUntil([&] { return s.h.printer().cursor() == kFeed; }, 2));
+  s.h.advance(0.6);  // the menu's redraw has come
+  if (c.answered) {
+    ASSERT_TRUE(s.tapKey("STRING_POPUP_LAYER_BASE_BTN1", 1));
+  }
+  EXPECT_TRUE(s.h.runUntil([&] { return !BaseLayer::mIsErrorPopup; }, 2))
+      << "the cover popup stands after the cover is closed";
+  EXPECT_TRUE(s.h.runUntil([&] { return s.h.printer().value(kFeed) == 225; }, 4))
+      << "the save stopped at " << s.h.printer().lineUtf8(1);
+  EXPECT_TRUE(s.h.runUntil([&] { return s.h.printer().cursor().empty(); }, 4))
+      << "the menu is left";
+  s.h.advance(6);
+  EXPECT_FALSE(BaseLayer::mIsErrorPopup) << "code " << BaseLayer::mLastErrorPopupCode;
+}
+
+INSTANTIATE_TEST_SUITE_P(ValueFrame, CutSaves, ::testing::ValuesIn(kCutSaves),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace screentest

@@ -204,6 +204,18 @@ void stepValue(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Do
         } else if (state == 3 && pendingRead(s, l2, s.confirmColumn, ctl) == target) {
           r.send(s.exitKey);
           r.go(4);
+        } else if ((state == 2 || state == 3) && title && r.heldByError()) {
+          // The step keys or the ENTER went out as an error screen came up, which took them: the
+          // step is made again from the value the panel shows now.
+          int pending = pendingRead(s, l2, s.pendingColumn, ctl);
+          if (pending == kUnread) return;
+          if (pending == target) {
+            r.send(COMMAND_ENTER);
+            r.go(3);
+          } else {
+            sendStep(r, s, pending, target);
+            r.go(2);
+          }
         }
       },
       {.timeout = s.stepTimeout}, s.path.packets(ctl.keyConditions()));
