@@ -293,6 +293,9 @@ int Printer::value(std::string_view name) const { return impl_->machine.value(na
 void Printer::setValue(std::string_view name, int value) { impl_->machine.setValue(name, value); }
 std::vector<std::string> Printer::valueNames() const { return impl_->machine.valueNames(); }
 int Printer::currentPreset() const { return impl_->machine.currentPreset(); }
+int Printer::presetValue(int preset, std::string_view name) const {
+  return impl_->machine.presetValue(preset, name);
+}
 const std::vector<Job>& Printer::finishedJobs() const { return impl_->machine.jobs; }
 uint16_t Printer::heldKey() const { return impl_->panel.heldKey(); }
 bool Printer::poweredOn() const { return impl_->panel.poweredOn(); }

@@ -87,6 +87,13 @@ void Machine::factoryDefault() {
   basePointSet = false;
 }
 
+int Machine::presetValue(int preset, std::string_view id) const {
+  if (preset < 0 || preset >= kPresets) return 0;
+  const Values& values = presets_[static_cast<size_t>(preset)];
+  auto it = values.find(id);
+  return it == values.end() ? 0 : it->second;
+}
+
 void Machine::loadPreset(int preset) {
   preset_ = ((preset % kPresets) + kPresets) % kPresets;
   for (const Setting& setting : valueTable()) {

@@ -35,6 +35,8 @@ class Machine {
   void factoryDefault();
 
   int currentPreset() const { return preset_; }
+  // A media value as preset `preset` holds it; 0 for an unknown name or preset.
+  int presetValue(int preset, std::string_view id) const;
   void loadPreset(int preset);
   void savePreset(int preset);
 

@@ -122,7 +122,9 @@ BaseLayer::Callback action(BaseLayer& screen, Answer answer, bool homeFlag) {
     switch (answer) {
       case Close:
       case HomeOrClose:
+        // The operation the popup held goes on, so the page shows it busy again.
         ctl->setInterruptResult(self, false);
+        IndicatorPlugin::restart();
         break;
       case Home:
         stage.post(self, [self] { self->moveTopMenu(); });

@@ -6,8 +6,9 @@
 // as stored is in the printer, and the stored names are intact. Throughout, no error has two
 // popups at once, and once the faults stop, one answer for each error that stands leaves none of
 // their popups; one touch runs one item at most and one tap moves to one page at most; only a
-// screen in view holds waiters or listeners at the printer; and a printer list that says it could
-// not connect holds no link to the printer. The sanitizers and the harness's JNI checks watch
+// screen in view holds waiters or listeners at the printer; a printer list that says it could
+// not connect holds no link to the printer; and a busy page looks busy (its indicator is up again
+// once no popup stands over the operation). The sanitizers and the harness's JNI checks watch
 // throughout.
 //
 //   soak [--hours H] [--seed S] [--run R] [--episodes N] [--keep-going]
@@ -28,6 +29,7 @@
 #include <random>
 #include <string>
 
+#include "busy_watch.h"
 #include "calm_user.h"
 #include "hold_watch.h"
 #include "holder_watch.h"
@@ -147,6 +149,7 @@ class AppRun {
         holds_(app_),
         touches_(app_),
         holders_(app_),
+        busy_(app_),
         simulated_(simulated) {}
 
   ~AppRun() { simulated_ += app_.h.now(); }
@@ -221,7 +224,8 @@ class AppRun {
 
   // The rules that hold at every step, the first one broken.
   std::string watch() {
-    for (std::string m : {popups_.look(), touches_.look(), holders_.look(), links_.look()})
+    for (std::string m :
+         {popups_.look(), touches_.look(), holders_.look(), links_.look(), busy_.look()})
       if (!m.empty()) return m;
     return {};
   }
@@ -344,6 +348,7 @@ class AppRun {
   HoldWatch holds_;
   TouchWatch touches_;
   HolderWatch holders_;
+  BusyWatch busy_;
   StoredNames names_;
   std::deque<std::string> recent_;
   double& simulated_;

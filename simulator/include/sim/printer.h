@@ -183,6 +183,8 @@ class Printer {
   void setValue(std::string_view name, int value);
   std::vector<std::string> valueNames() const;
   int currentPreset() const;
+  // A media value, named as for `value`, as preset `preset` (0 to 7) holds it.
+  int presetValue(int preset, std::string_view name) const;
   const std::vector<Job>& finishedJobs() const;
   uint16_t heldKey() const;  // mask of the key held down now, 0 when none
   bool poweredOn() const;

@@ -191,23 +191,27 @@ int PresetLayer::stepsTo(int selected, int current) {
 }
 
 void PresetLayer::start(bool save) {
+  // One walk of the printer's menus at a time: a second one would interleave its keys with the
+  // first and count its steps from wherever that one stands.
+  if (underWay_) return;
   if (selectedPreset < 0) {
     showPopup(app::text("STRING_POPUP_PRESET_MSG1"), this, app::text("STRING_POPUP_PRESET_BTN2"),
               traced("callback from PopupPlugin"), -1, true);
     return;
   }
+  underWay_ = true;
   showIndicator(app::text(kIndicator));
   printerCtrl()->CommandPresetGetCurrent(
       this, guard([this, save](int code) {
         if (cutShort()) {
-          hideIndicator();
+          end();
           return;
         }
         // The printer names its presets from 1. A number outside the list is a misread panel,
         // and counting steps from it would save into or load the wrong preset.
         if (!printer::isError(code) && (code < 1 || code > kPresets)) code = printer::ERR_UNKNOWN;
         if (printer::isError(code)) {
-          hideIndicator();
+          end();
           showErrorPopup(code, true);
           return;
         }
@@ -216,7 +220,7 @@ void PresetLayer::start(bool save) {
           auto finished = guard([this, save](int result) {
             trace(save ? "CommandPresetSave Callback(%d)" : "CommandPresetLoad Callback(%d)",
                   result);
-            hideIndicator();
+            end();
             if (printer::isError(result) && !cutShort()) showErrorPopup(result, true);
           });
           if (save)
@@ -225,4 +229,9 @@ void PresetLayer::start(bool save) {
             printerCtrl()->CommandPresetLoad(this, finished, steps);
         });
       }));
+}
+
+void PresetLayer::end() {
+  underWay_ = false;
+  hideIndicator();
 }

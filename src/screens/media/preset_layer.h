@@ -2,7 +2,8 @@
 // printer, save the printer's current media settings into it, or load it into the printer. The
 // printer counts its preset list from the current preset, so the screen first asks for that.
 // In the batch pager there is no load button. An answer that cuts the question short is no
-// current preset: nothing is saved or loaded.
+// current preset: nothing is saved or loaded. A save or load asked for while one is under way is
+// not started.
 // Thread: engine thread only.
 #pragma once
 
@@ -39,7 +40,10 @@ class PresetLayer : public ScreenLayer {
   void setPage();
   PageLayer* createPage(engine::Size size);
   void start(bool save);
+  // Every end of a save or load, cut short included.
+  void end();
   std::string key() const;
 
   engine::Weak<PageLayer> page_;
+  bool underWay_ = false;  // a save or load of this screen's is at the printer
 };

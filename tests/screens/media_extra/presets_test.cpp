@@ -169,6 +169,61 @@ TEST_P(PresetPages, ACurrentPresetCutShortByAnErrorWritesNoPreset) {
   EXPECT_EQ(s.h.printer().cursor(), "");
 }
 
+// The user opens and closes the front cover while a save walks the printer's menus, answers its
+// popup with Close and taps Save again. The save goes on with the page busy, the second tap starts
+// nothing, and wherever in the walk the cover opens, no preset but the picked one changes.
+TEST_P(PresetPages, ACoverOpenedDuringASaveChangesOnlyThePickedPreset) {
+  constexpr int kPicked = 3;
+  constexpr int kTimings = 12;
+  constexpr double kTimingStep = 0.0625;
+  constexpr double kMenuFallsBack = 65;
+  constexpr double kSaveEnds = 20;
+  const int before = s.h.printer().value(kCalibration);
+  const std::string close = s.text("STRING_POPUP_LAYER_BASE_BTN1");
+  const std::string kWaiter = "a panel waiter";
+  s.h.printer().setLinkDelay(0.05);
+  for (int timing = 0; timing < kTimings; ++timing) {
+    SCOPED_TRACE("cover opened " + std::to_string(timing * kTimingStep) + " s after the tap");
+    if (!screen()) {  // an error told on the way took the user home
+      BaseLayer::movePage(4, 0, s.screen()->ownerLayer);
+      ASSERT_TRUE(
+          s.h.runUntil([&] { return screen() && s.page() && !s.h.stage().inTransition(); }, 10));
+      s.h.advance(0.5);
+    }
+    if (screen()->selectedPreset != kPicked) ASSERT_TRUE(pickPreset(kPicked));
+    if (s.h.printer().cursor() != "") s.h.advance(kMenuFallsBack);
+    std::vector<int> held;
+    for (int p = 0; p < PresetLayer::kPresets; ++p)
+      held.push_back(s.h.printer().presetValue(p, kCalibration));
+    s.h.printer().setValue(kCalibration, before + 10 * (timing + 1));
+    ASSERT_TRUE(save());
+    s.h.advance(timing * kTimingStep);
+    s.h.printer().setCover(sim::Cover::Front, true);
+    s.h.runUntil([] { return BaseLayer::mIsErrorPopup; }, 3);
+    s.h.printer().setCover(sim::Cover::Front, false);
+    s.h.advance(0.5);
+    s.h.tapLabel(close);
+    save();
+    // Until the save ends, the page shows it busy whenever no popup stands over it.
+    bool idleLooking = false;
+    s.h.runUntil(
+        [&] {
+          for (const auto& holder : s.ctl().holders())
+            idleLooking = idleLooking || (holder.node == screen() && holder.what == kWaiter &&
+                                          !BaseLayer::mIsErrorPopup && !s.indicatorShown());
+          return false;
+        },
+        kSaveEnds);
+    EXPECT_FALSE(idleLooking) << "the page looked idle while its save ran";
+    for (int p = 0; p < PresetLayer::kPresets; ++p)
+      if (p != kPicked)
+        EXPECT_EQ(s.h.printer().presetValue(p, kCalibration), held[p]) << "preset " << p + 1;
+    s.h.advance(1);
+    s.h.tapLabel(close);  // an error the save ended with
+    s.h.advance(1);
+  }
+}
+
 // The sprite under `node` that shows `picture`, or null.
 engine::Sprite* spriteShowing(engine::Node* node, engine::Texture* picture) {
   if (!node) return nullptr;
