@@ -1,5 +1,8 @@
 #include "link_watch.h"
 
+#include <algorithm>
+#include <cstdio>
+
 namespace soak {
 
 LinkWatch::Counts LinkWatch::now() const {
@@ -40,6 +43,28 @@ std::string LinkWatch::check() const {
   // Each link is made once: after one that was asked to end, or where none was up.
   const size_t allowed = static_cast<size_t>(disconnects) + (downAtStart_ ? 1 : 0);
   if (connects > allowed) return "with no link fault the link was made again and again" + counts();
+  return {};
+}
+
+std::string LinkWatch::look(const std::vector<double>& listTaps) {
+  const auto& connects = h_.java().connectTimes;
+  const auto& letGos = h_.java().disconnectTimes;
+  for (; connectsJudged_ < connects.size(); ++connectsJudged_) {
+    const double at = connects[connectsJudged_];
+    auto after = std::upper_bound(letGos.begin(), letGos.end(), at);
+    if (after == letGos.begin()) continue;  // the app has not let go of a printer before
+    const double letGo = *std::prev(after);
+    // A link made since (or in the same frame, in an order the times do not tell) was the first.
+    if (connectsJudged_ > 0 && connects[connectsJudged_ - 1] >= letGo) continue;
+    if (std::find(listTaps.begin(), listTaps.end(), at) != listTaps.end()) continue;
+    char what[224];
+    std::snprintf(what, sizeof what,
+                  "rule broken: a link is made again only at the user's tap (the app let go of the "
+                  "printer at %.2f s and connected at %.2f s with no tap on the printer list)",
+                  letGo, at);
+    ++connectsJudged_;
+    return what;
+  }
   return {};
 }
 

@@ -4,11 +4,17 @@
 // episode in which the user switches the printer off from the app is not judged: that ends the
 // link as a fault does.
 //
+// At every step, faults or not: once the app has let go of the printer (a disconnect it asked
+// for: the way to the printer list, the background), the next link is made at a tap on the
+// printer list, in the same frame. No screen the user left, and no operation that followed the
+// link for one, brings it back by itself.
+//
 // Ownership: the harness is not owned. Thread: the soak's only.
 #pragma once
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "support/harness.h"
 
@@ -24,6 +30,9 @@ class LinkWatch {
   void step();
   // At the episode's end, for an episode without link faults: what went wrong, or empty.
   std::string check() const;
+  // After each step, with the times of the taps on the printer list that connect since the last
+  // call: the first link made without one since the app let go of the printer, or empty.
+  std::string look(const std::vector<double>& listTaps);
 
  private:
   struct Counts {
@@ -37,6 +46,7 @@ class LinkWatch {
   bool downAtStart_ = false;
   int offsAtStart_ = 0;
   bool sawOff_ = false;  // the printer was switched off, as the user may do from the app
+  size_t connectsJudged_ = 0;
 };
 
 }  // namespace soak

@@ -5,9 +5,10 @@
 // no key is held at the printer, no busy indicator or page lock is left, every value the app took
 // as stored is in the printer, and the stored names are intact. Throughout, no error has two
 // popups at once, and once the faults stop, one answer for each error that stands leaves none of
-// their popups; one touch runs one item at most and one tap moves to one page at most; and only
-// a screen in view holds waiters or listeners at the printer. The sanitizers and the harness's
-// JNI checks watch throughout.
+// their popups; one touch runs one item at most and one tap moves to one page at most; only a
+// screen in view holds waiters or listeners at the printer; and once the app has let go of the
+// printer, only a tap on the printer list connects it again. The sanitizers and the harness's JNI
+// checks watch throughout.
 //
 //   soak [--hours H] [--seed S] [--run R] [--episodes N] [--keep-going]
 //
@@ -217,7 +218,9 @@ class AppRun {
 
   // The rules that hold at every step, the first one broken.
   std::string watch() {
-    for (std::string m : {popups_.look(), touches_.look(), holders_.look()})
+    // A link made behind the user's back comes before the page moves it sets off.
+    for (std::string m :
+         {popups_.look(), links_.look(touches_.takeListTaps()), touches_.look(), holders_.look()})
       if (!m.empty()) return m;
     return {};
   }
