@@ -86,20 +86,30 @@ bool Connection::ReConnect() {
 }
 
 void Connection::Disconnect(std::function<void()> done) {
-  // Asked to go, the link is not tried again: no retry may bring it back.
+  // Asked to go, the link is not tried again: no retry, and no operation that follows the link
+  // for a screen, may bring it back.
   reconnecting = false;
   reconnectRetries = 0;
   ++attempt_;
+  std::erase_if(listeners_, [this](auto& r) {
+    if (r->follower) stop(*r);
+    return r->follower;
+  });
   link_.Disconnect(deviceName, std::move(done));
 }
 
 void Connection::RegisterCallbackEvent(engine::Node* node, Listener listener, float timeout) {
-  listen(node, std::move(listener), timeout);
+  add(node, std::move(listener), timeout, false);
 }
 
 unsigned Connection::listen(engine::Node* node, Listener listener, float timeout) {
+  return add(node, std::move(listener), timeout, true);
+}
+
+unsigned Connection::add(engine::Node* node, Listener listener, float timeout, bool follower) {
   unsigned id = ++lastListener_;
-  auto r = std::make_shared<Record>(Record{id, engine::WeakHandle(node), std::move(listener), {}});
+  auto r = std::make_shared<Record>(
+      Record{id, engine::WeakHandle(node), std::move(listener), {}, follower});
   listeners_.push_back(r);
   if (timeout < 0 || !node) return id;
   std::weak_ptr<Record> weak = r;
@@ -118,11 +128,17 @@ unsigned Connection::listen(engine::Node* node, Listener listener, float timeout
   return id;
 }
 
+void Connection::stop(Record& record) {
+  auto* node = static_cast<engine::Node*>(record.node.get());
+  if (engine::Action* t = record.timer.get(); t && node) node->stop(t);
+  record.timer = engine::Weak<engine::Action>();
+}
+
 void Connection::RemoveCallbackEvent(engine::Node* node) {
   auto it = std::find_if(listeners_.begin(), listeners_.end(),
                          [node](auto& r) { return r->node.get() == node; });
   if (it == listeners_.end()) return;
-  if (engine::Action* t = (*it)->timer.get()) node->stop(t);
+  stop(**it);
   listeners_.erase(it);
 }
 
@@ -130,8 +146,7 @@ void Connection::stopListening(unsigned id) {
   auto it =
       std::find_if(listeners_.begin(), listeners_.end(), [id](auto& r) { return r->id == id; });
   if (it == listeners_.end()) return;
-  auto* node = static_cast<engine::Node*>((*it)->node.get());
-  if (engine::Action* t = (*it)->timer.get(); t && node) node->stop(t);
+  stop(**it);
   listeners_.erase(it);
 }
 

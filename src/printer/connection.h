@@ -37,8 +37,11 @@ class Connection {
   void RegisterCallbackEvent(engine::Node* node, Listener listener, float timeout);
   // Removes the node's first listener.
   void RemoveCallbackEvent(engine::Node* node);
-  // For a listener that removes itself, whatever else its node listens with: registers as
+  // For an operation that follows the link for a screen (a search, a reconnect, a power-off and
+  // the reconnect after it) and removes itself, whatever else its node listens with: registers as
   // RegisterCallbackEvent does and returns the listener's number, which `stopListening` takes.
+  // The app's own Disconnect ends it unheard: the close that follows is the app's, not the
+  // printer's, and a follower that went on would bring the link back behind the user's back.
   unsigned listen(engine::Node* node, Listener listener, float timeout);
   void stopListening(unsigned id);
   // The nodes listening, a node once for each of its listeners.
@@ -69,6 +72,7 @@ class Connection {
     engine::WeakHandle node;
     Listener listener;
     engine::Weak<engine::Action> timer;
+    bool follower = false;  // an operation's, which the app's own Disconnect ends
   };
   // The closes the link is still to report of links that the app itself closed for the attempt
   // under way: one a new attempt replaced, or one given up for its silence.
@@ -76,6 +80,8 @@ class Connection {
     unsigned attempt = 0;
     int count = 0;
   };
+  unsigned add(engine::Node* node, Listener listener, float timeout, bool follower);
+  void stop(Record& record);
   void prune();
   // Counts an attempt that hears nothing for a while as failed, on a listening screen's node.
   void watchAttempt();

@@ -4,6 +4,8 @@
 #include <set>
 
 #include "app/error_popups.h"
+#include "app/page_ids.h"
+#include "app/start_scene.h"
 #include "app/top_scene.h"
 #include "app_fixture.h"
 #include "printer/bridge/indicator_plugin.h"
@@ -38,6 +40,34 @@ TEST_F(ErrorPopups, PowerOffAnswerSwitchesThePrinterOff) {
   ASSERT_TRUE(raise(ErrorScreen::AvoidingDryUp, printer::ERR_AVOIDING_DRYUP));
   ASSERT_TRUE(a.tapKey("STRING_POPUP_LAYER_BASE_BTN1"));
   ASSERT_TRUE(a.h.runUntil([&] { return !a.h.printer().poweredOn(); }, 20));
+}
+
+// Off to the printer list while the answer still holds POWER (a lost-link popup's OK): the app
+// has let go of the printer, which stays on, and the list is not connected behind the user's back.
+// One tap on the printer then connects once and opens the main menu once.
+TEST_F(ErrorPopups, LeavingForThePrinterListDuringAPowerOffLeavesThePrinterAlone) {
+  ASSERT_TRUE(raise(ErrorScreen::AvoidingDryUp, printer::ERR_AVOIDING_DRYUP));
+  ASSERT_TRUE(a.tapKey("STRING_POPUP_LAYER_BASE_BTN1"));
+  a.h.advance(0.3);
+  ASSERT_EQ(a.h.printer().heldKey(), printer::kKeyPower);
+  const size_t connects = a.h.java().connectTimes.size();
+  BaseLayer::movePage(page::kStartScreen, 0, nullptr);
+  a.h.advance(10);
+  EXPECT_EQ(a.h.java().connectTimes.size(), connects) << "connected with no tap";
+  EXPECT_TRUE(a.h.printer().poweredOn());
+  ASSERT_NE(a.find<StartScene>(), nullptr) << "the list went by itself";
+  ASSERT_TRUE(a.waitForText(a.h.printer().scanKey(), 15));
+  a.h.printer().clearError();  // seen to at the printer
+  const size_t logFrom = a.h.device().logSize();
+  ASSERT_TRUE(a.tap(a.h.printer().scanKey()));
+  ASSERT_TRUE(a.mainMenuSettles());
+  a.h.advance(10);
+  int menus = 0;
+  for (const auto& l : a.h.device().logLinesFrom(logFrom))
+    menus += l.message == "storePageID main(7) sub(0)";
+  EXPECT_EQ(menus, 1);
+  EXPECT_EQ(a.h.java().connectTimes.size(), connects + 1);
+  EXPECT_FALSE(BaseLayer::mIsErrorPopup) << BaseLayer::mLastErrorPopupCode;
 }
 
 TEST_F(ErrorPopups, AnErrorClearedAtThePrinterLetsTheWaitingOperationGoOn) {

@@ -212,6 +212,42 @@ TEST(Connection, FollowersOnANodeWithItsOwnListenerAnswerOnceAndLeaveIt) {
       << "the screen's own listener still hears the link";
 }
 
+// The app letting go of the printer (the user off to the printer list, the app to the
+// background) ends what follows the link for a screen. A power-off would take the close for the
+// printer switching off, though it is still on, and its caller would connect again; a search or a
+// reconnect under way would bring the link back too. None answers, and nothing connects.
+TEST(Connection, TheAppsOwnDisconnectEndsTheFollowersUnanswered) {
+  using Start = void (*)(PrinterCtrlPlugin&, engine::Node*, PrinterCtrlPlugin::Done);
+  struct Case {
+    const char* name;
+    Start start;
+  };
+  const Case cases[] = {
+      {"power-off", [](auto& c, auto* n, auto d) { c.CommandFunctionPowerOff(n, d); }},
+      {"reconnect after a power-off",
+       [](auto& c, auto* n, auto d) { c.CommandFunctionPowerOffStep1(n, d); }},
+      {"search", [](auto& c, auto* n, auto d) { c.CommandSearchWithCallback(n, d); }},
+      {"reconnect", [](auto& c, auto* n, auto d) { c.CommandReConnectWithCallback(n, d); }},
+  };
+  for (const Case& k : cases) {
+    harness::Options slow;
+    slow.reportDelay = 0.3;  // the search's answer is still on its way at the disconnect
+    Rig rig({}, slow);
+    ASSERT_TRUE(rig.connect()) << k.name;
+    auto& c = *rig.ctl;
+    std::vector<int> answers;
+    k.start(c, rig.screen.get(), [&](int r) { answers.push_back(r); });
+    // Under way: POWER held too briefly to switch the printer off, the answers still to come.
+    rig.h.advance(0.1);
+    const size_t from = rig.h.java().connectTimes.size();
+    c.Disconnect({});
+    rig.h.advance(130);
+    EXPECT_TRUE(answers.empty()) << k.name << " answered " << answers.front();
+    EXPECT_TRUE(attempts(rig, from).empty()) << k.name << " connected again";
+    EXPECT_TRUE(rig.printer().poweredOn()) << k.name;
+  }
+}
+
 TEST(Connection, AReconnectToAPrinterThatNeverSpeaksEndsInAFailure) {
   Rig rig;
   ASSERT_TRUE(rig.connect());

@@ -1,5 +1,8 @@
 #include "link_watch.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "app/texts.h"
 
 namespace soak {
@@ -45,13 +48,31 @@ std::string LinkWatch::check() const {
   return {};
 }
 
-std::string LinkWatch::look() {
+std::string LinkWatch::look(const std::vector<double>& listTaps) {
   // Looked at twice: the link is closed on the step that gives up.
   const bool shown = h_.findLabel(app::text("STRING_POPUP_SCENE_START_MSG1")) != nullptr;
   const bool stood = shown && failureShown_;
   failureShown_ = shown;
   if (stood && h_.printer().connected())
     return "the printer list says that it could not connect, and the printer is linked";
+  const auto& connects = h_.java().connectTimes;
+  const auto& letGos = h_.java().disconnectTimes;
+  for (; connectsJudged_ < connects.size(); ++connectsJudged_) {
+    const double at = connects[connectsJudged_];
+    auto after = std::upper_bound(letGos.begin(), letGos.end(), at);
+    if (after == letGos.begin()) continue;  // the app has not let go of a printer before
+    const double letGo = *std::prev(after);
+    // A link made since (or in the same frame, in an order the times do not tell) was the first.
+    if (connectsJudged_ > 0 && connects[connectsJudged_ - 1] >= letGo) continue;
+    if (std::find(listTaps.begin(), listTaps.end(), at) != listTaps.end()) continue;
+    char what[224];
+    std::snprintf(what, sizeof what,
+                  "rule broken: a link is made again only at the user's tap (the app let go of the "
+                  "printer at %.2f s and connected at %.2f s with no tap on the printer list)",
+                  letGo, at);
+    ++connectsJudged_;
+    return what;
+  }
   return {};
 }
 

@@ -4,11 +4,17 @@
 // episode in which the user switches the printer off from the app is not judged: that ends the
 // link as a fault does.
 //
+// At every step, faults or not: once the app has let go of the printer (a disconnect it asked
+// for: the way to the printer list, the background), the next link is made at a tap on the
+// printer list, in the same frame. No screen the user left, and no operation that followed the
+// link for one, brings it back by itself.
+//
 // Ownership: the harness is not owned. Thread: the soak's only.
 #pragma once
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "support/harness.h"
 
@@ -24,9 +30,11 @@ class LinkWatch {
   void step();
   // At the episode's end, for an episode without link faults: what went wrong, or empty.
   std::string check() const;
-  // At every step, faults or not: the printer list that says it could not connect holds no link
-  // to the printer, which could still connect the app by itself. What went wrong, or empty.
-  std::string look();
+  // After each step, faults or not, with the times of the taps on the printer list that connect
+  // since the last call: the printer list that says it could not connect holds no link to the
+  // printer, which could still connect the app by itself; and no link is made without such a tap
+  // once the app has let go of the printer. The first rule broken, or empty.
+  std::string look(const std::vector<double>& listTaps);
 
  private:
   struct Counts {
@@ -41,6 +49,7 @@ class LinkWatch {
   int offsAtStart_ = 0;
   bool sawOff_ = false;        // the printer was switched off, as the user may do from the app
   bool failureShown_ = false;  // the list's failure stood at the last look
+  size_t connectsJudged_ = 0;
 };
 
 }  // namespace soak

@@ -7,7 +7,8 @@
 // popups at once, and once the faults stop, one answer for each error that stands leaves none of
 // their popups; one touch runs one item at most and one tap moves to one page at most; only a
 // screen in view holds waiters or listeners at the printer; a printer list that says it could
-// not connect holds no link to the printer; and a busy page looks busy (its indicator is up again
+// not connect holds no link to the printer, and once the app has let go of the printer, only a
+// tap on the printer list connects it again; and a busy page looks busy (its indicator is up again
 // once no popup stands over the operation). The sanitizers and the harness's JNI checks watch
 // throughout.
 //
@@ -224,8 +225,9 @@ class AppRun {
 
   // The rules that hold at every step, the first one broken.
   std::string watch() {
-    for (std::string m :
-         {popups_.look(), touches_.look(), holders_.look(), links_.look(), busy_.look()})
+    // A link made behind the user's back comes before the page moves it sets off.
+    for (std::string m : {popups_.look(), links_.look(touches_.takeListTaps()), touches_.look(),
+                          holders_.look(), busy_.look()})
       if (!m.empty()) return m;
     return {};
   }

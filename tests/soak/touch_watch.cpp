@@ -1,8 +1,10 @@
 #include "touch_watch.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "app/page_ids.h"
+#include "app/start_scene.h"
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "random_user.h"
@@ -28,6 +30,14 @@ std::string describe(engine::MenuItem& item) {
   char at[48];
   std::snprintf(at, sizeof at, "the item at (%.0f, %.0f)", c.x, c.y);
   return at;
+}
+
+// A printer of the printer list, or its info button: the items there that connect.
+bool connectsFromList(engine::MenuItem& item) {
+  if (item.tag() < StartScene::kRowTagBase) return false;
+  for (engine::Node* n = item.parent(); n; n = n->parent())
+    if (dynamic_cast<StartScene*>(n)) return true;
+  return false;
 }
 
 std::string joined(const std::vector<std::string>& parts, const char* between) {
@@ -57,7 +67,10 @@ void TouchWatch::activated(engine::MenuItem& item) {
   tapped_ = items_.back();
   moves_.clear();
   tapTouches_ = app_.h.stage().touches().begun();
+  if (connectsFromList(item)) listTaps_.push_back(app_.h.now());
 }
+
+std::vector<double> TouchWatch::takeListTaps() { return std::exchange(listTaps_, {}); }
 
 void TouchWatch::countMoves() {
   std::vector<harness::LogLine> lines = app_.h.device().logLinesFrom(logSeen_);

@@ -25,6 +25,9 @@ class TouchWatch {
   // Empty while every touch so far ran one item at most and every tap moved one page at most;
   // else the first rule broken, as a failure message.
   std::string look();
+  // When the user ran an item of the printer list that connects (a printer, or its info button,
+  // whose screen connects to read it), since the last call.
+  std::vector<double> takeListTaps();
 
  private:
   void activated(engine::MenuItem& item);
@@ -38,6 +41,7 @@ class TouchWatch {
   unsigned tapTouches_ = 0;         // the touches begun when that tap ran its item
   size_t logSeen_ = 0;
   std::string broken_;
+  std::vector<double> listTaps_;
 };
 
 }  // namespace soak

@@ -157,6 +157,7 @@ void JavaPart::defineBtle() {
                       // the messages sent before it. Java always reports a disconnect request, so
                       // the app's done function runs.
                       ++disconnectRequests;
+                      disconnectTimes.push_back(thread_.now());
                       thread_.after(0, [this, key = text(a)] {
                         if (connected_ && printers_[current_]->scanKey() == key)
                           printers_[current_]->disconnect();

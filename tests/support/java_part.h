@@ -63,8 +63,10 @@ class JavaPart {
   std::vector<double> connectTimes;
   // Connections asked for while another link was still connecting or up, which they close.
   int replacedLinks = 0;
-  // Disconnects the app asked for, and links that the printer itself dropped.
+  // Disconnects the app asked for (and when, oldest first), and links that the printer itself
+  // dropped.
   int disconnectRequests = 0;
+  std::vector<double> disconnectTimes;
   int printerDrops = 0;
   // The key of the printer that is connected now, or empty.
   std::string connectedKey() const;

@@ -1,6 +1,7 @@
 // Presets: the one picked is saved into and loaded from by stepping from the printer's current
 // one; names stay on the phone, whatever their text; a current preset the printer did not show
 // (an answer cut short) ends the operation before anything is written.
+#include "app/page_ids.h"
 #include "engine/pictures.h"
 #include "engine/sprite.h"
 #include "engine/text_field.h"
@@ -113,7 +114,7 @@ TEST_P(PresetPages, NamesAreKeptOnThePhoneAsTyped) {
   expectShownBeforeTheArrow(names[0], "renamed");
 
   // A screen opened again reads them back as they were typed.
-  BaseLayer::movePage(4, 0, s.screen()->ownerLayer);
+  BaseLayer::movePage(page::kPreset, 0, s.screen()->ownerLayer);
   ASSERT_TRUE(
       s.h.runUntil([&] { return screen() && screen()->selectedPreset < 0 && s.page(); }, 10));
   s.h.advance(1);
@@ -185,12 +186,14 @@ TEST_P(PresetPages, ACoverOpenedDuringASaveChangesOnlyThePickedPreset) {
   for (int timing = 0; timing < kTimings; ++timing) {
     SCOPED_TRACE("cover opened " + std::to_string(timing * kTimingStep) + " s after the tap");
     if (!screen()) {  // an error told on the way took the user home
-      BaseLayer::movePage(4, 0, s.screen()->ownerLayer);
+      BaseLayer::movePage(page::kPreset, 0, s.screen()->ownerLayer);
       ASSERT_TRUE(
           s.h.runUntil([&] { return screen() && s.page() && !s.h.stage().inTransition(); }, 10));
       s.h.advance(0.5);
     }
-    if (screen()->selectedPreset != kPicked) ASSERT_TRUE(pickPreset(kPicked));
+    if (screen()->selectedPreset != kPicked) {
+      ASSERT_TRUE(pickPreset(kPicked));
+    }
     if (s.h.printer().cursor() != "") s.h.advance(kMenuFallsBack);
     std::vector<int> held;
     for (int p = 0; p < PresetLayer::kPresets; ++p)
@@ -215,9 +218,11 @@ TEST_P(PresetPages, ACoverOpenedDuringASaveChangesOnlyThePickedPreset) {
         },
         kSaveEnds);
     EXPECT_FALSE(idleLooking) << "the page looked idle while its save ran";
-    for (int p = 0; p < PresetLayer::kPresets; ++p)
-      if (p != kPicked)
+    for (int p = 0; p < PresetLayer::kPresets; ++p) {
+      if (p != kPicked) {
         EXPECT_EQ(s.h.printer().presetValue(p, kCalibration), held[p]) << "preset " << p + 1;
+      }
+    }
     s.h.advance(1);
     s.h.tapLabel(close);  // an error the save ended with
     s.h.advance(1);
