@@ -94,7 +94,7 @@
     .path = "M D9 R1 D1 R1"_keys, \
     .title = panelText<14>("SET LENGTH    ", "ｻﾞﾝﾘｮｳ ｾｯﾃｲ   "), \
     .read = sheetLength, \
-    .range = {.check = sheetLengthRange}, \
+    .range = {.inUnit = sheetLengthRange}, \
     .stepTimeout = kLongWait) \
   X(SheetRemainAutoDisplay, "MENU/SHEET REMAIN/AUTO DISPLAY", kNoUnit, kEveryModel, (1, 0), (), \
     .path = "M D9 R1 D2 R1"_keys, \
@@ -138,7 +138,7 @@
     .title = panelText<14>("PRINT         ", "ﾌﾟﾘﾝﾄﾋｰﾀ      "), \
     .read = temperatureAt, \
     .step = StepKeys::kTemperature, \
-    .range = {.check = heaterRange}, \
+    .range = {.inUnit = heaterRange}, \
     .exitKey = kKeyFunction, \
     .titleGuarded = false) \
   X(Dryer, "FUNCTION/HEATER CONFIG/DRYER", kTemperatureUnit, kEveryModel, \
@@ -147,7 +147,7 @@
     .title = panelText<14>("DRYER         ", "ﾄﾞﾗｲﾔｰ        "), \
     .read = temperatureAt, \
     .step = StepKeys::kTemperature, \
-    .range = {.check = dryerRange}, \
+    .range = {.inUnit = dryerRange}, \
     .exitKey = kKeyFunction, \
     .titleGuarded = false) \
   X(CalibrationSetting, "MENU/CALIBRATION/SETTING", kNoUnit, kEveryModel, \

@@ -76,9 +76,9 @@ int sheetLength(const PanelLine& l2, int col, const PrinterCtrlPlugin& c) {
   int decimals = c.configuration[1] == 0 ? 1 : 0;
   return parsePanelNumber(l2.data() + col, col == 0 ? kLineWidth : kLineWidth - col, decimals);
 }
-bool sheetLengthRange(int v, const PrinterCtrlPlugin& c) {
-  if (c.configuration[1] != 0 && c.configuration[1] != 1) return true;
-  return 0 <= v && v <= 999;
+Range sheetLengthRange(const PrinterCtrlPlugin& c) {
+  if (c.configuration[1] != 0 && c.configuration[1] != 1) return {};
+  return {0, 999};
 }
 
 constexpr int kLongWait = 60;
