@@ -58,7 +58,7 @@ Range dryerRange(const PrinterCtrlPlugin& c) {
 }
 
 // The walks of setting_rows.h.
-#define POCKETDECK_MEDIA(name, menu, unit, models, values, otherValues, ...) \
+#define POCKETDECK_MEDIA(name, menu, unit, models, values, otherValues, selfTest, ...) \
   constexpr ValueSetting k##name##Setting{__VA_ARGS__};
 POCKETDECK_MEDIA_SETTINGS(POCKETDECK_MEDIA)
 #undef POCKETDECK_MEDIA

@@ -84,7 +84,7 @@ Range sheetLengthRange(const PrinterCtrlPlugin& c) {
 constexpr int kLongWait = 60;
 
 // The walks of setting_rows.h.
-#define POCKETDECK_SETTING(name, menu, unit, models, values, otherValues, ...) \
+#define POCKETDECK_SETTING(name, menu, unit, models, values, otherValues, selfTest, ...) \
   constexpr ValueSetting k##name##Setting{__VA_ARGS__};
 POCKETDECK_SYSTEM_SETTINGS(POCKETDECK_SETTING)
 #undef POCKETDECK_SETTING
