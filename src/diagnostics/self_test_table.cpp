@@ -104,7 +104,7 @@ std::vector<TestBTConfig> intRows(PrinterCtrlPlugin* ctl) {
                    lengthUnit, tempUnit, r.selfTestValuesIn(imperial)});
   };
   for (const printer::SettingRow& r : printer::settingRows()) {
-    if (!r.selfTest.runs || !r.shownOn(*ctl)) continue;
+    if (!r.inSelfTest.runs || !r.shownOn(*ctl)) continue;
     switch (r.unit) {
       case printer::kNoUnit:
         add(r, kAny, kAny, false);

@@ -35,7 +35,7 @@ struct SettingRow {
   SettingModels models;
   std::vector<int> values;       // in mm or °C where the unit matters
   std::vector<int> otherValues;  // in inch or °F; empty: the same values
-  SelfTestValues selfTest;
+  SelfTestValues inSelfTest;
 
   // The values for a printer whose unit is `imperial` (inch or °F).
   const std::vector<int>& valuesIn(bool imperial) const {
@@ -43,8 +43,8 @@ struct SettingRow {
   }
   // What the self-test writes for such a printer, in order; empty when it leaves the row out.
   std::vector<int> selfTestValuesIn(bool imperial) const {
-    if (!selfTest.runs) return {};
-    return selfTest.own.empty() ? valuesIn(imperial) : selfTest.own;
+    if (!inSelfTest.runs) return {};
+    return inSelfTest.own.empty() ? valuesIn(imperial) : inSelfTest.own;
   }
   // Whether the connected printer's menu has the row.
   bool shownOn(const PrinterCtrlPlugin& ctl) const {
