@@ -92,18 +92,19 @@ bool rowApplies(int lengthUnitOnly, int tempUnitOnly, const std::vector<int>& co
   return true;
 }
 
-// The setting rows, a row for each unit where the values depend on it. Every value lies inside the
-// range its set operation accepts, so a printer that stores what it is sent answers each read with
-// the value written. A row the connected printer's menu lacks is left out.
+// The setting rows the self-test runs, in their order, a row for each unit where the values depend
+// on it. Every value lies inside the range its set operation accepts, so a printer that stores
+// what it is sent answers each read with the value written. A row the connected printer's menu
+// lacks is left out.
 std::vector<TestBTConfig> intRows(PrinterCtrlPlugin* ctl) {
   std::vector<TestBTConfig> out;
   auto add = [&](const printer::SettingRow& r, int lengthUnit, int tempUnit, bool imperial) {
     out.push_back({r.name, [ctl, get = r.get](Node* n, Done d) { (ctl->*get)(n, std::move(d)); },
                    [ctl, set = r.set](Node* n, Done d, int v) { (ctl->*set)(n, std::move(d), v); },
-                   lengthUnit, tempUnit, r.valuesIn(imperial)});
+                   lengthUnit, tempUnit, r.selfTestValuesIn(imperial)});
   };
   for (const printer::SettingRow& r : printer::settingRows()) {
-    if (!r.shownOn(*ctl)) continue;
+    if (!r.inSelfTest.runs || !r.shownOn(*ctl)) continue;
     switch (r.unit) {
       case printer::kNoUnit:
         add(r, kAny, kAny, false);

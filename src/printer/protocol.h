@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -44,6 +45,20 @@ constexpr KeyPacket keyPacket(uint16_t mask, uint16_t count = 1) {
           0x00,
           0x00};
 }
+// The most presses a packet's count field carries: 16 bits, or the low byte alone in the direct
+// form of a step.
+inline constexpr int kMostPresses = 0xFFFF;
+inline constexpr int kMostDirectPresses = 0xFF;
+
+// One packet of `presses` presses of `mask`, or none unless 1 <= presses <= most, where `most` is
+// what the walk's range can need. A walk's step packets are made here: a count of 0 would hold
+// the key, and a negative or overlong difference, cast to the field, sends the panel to the end
+// of its range.
+constexpr std::optional<KeyPacket> pressPacket(uint16_t mask, long long presses, long long most) {
+  if (presses < 1 || presses > most || presses > kMostPresses) return std::nullopt;
+  return keyPacket(mask, static_cast<uint16_t>(presses));
+}
+
 constexpr uint16_t packetMask(const KeyPacket& p) {
   return static_cast<uint16_t>(p[3] << 8 | p[4]);
 }

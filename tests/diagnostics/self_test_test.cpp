@@ -1,5 +1,7 @@
 // The Bluetooth self-test page against the stand-in printer: every run to its end in both panel
 // languages and unit systems, and the lines of the failures it must catch.
+#include <map>
+
 #include "diagnostics/settings_bt_test_layer.h"
 #include "diagnostics_fixture.h"
 #include "printer/operations/setting_table.h"
@@ -88,6 +90,9 @@ TEST_P(EveryRun, EndsWithFinished) {
       {"factory default", &SettingsBTTestLayer::onStartFactoryDefault},
   };
   sim::Printer& p = t.h.printer();
+  std::map<std::string, int> before;
+  for (const printer::SettingRow& row : printer::settingRows())
+    before[row.menu] = p.value(row.menu);
   for (const Step& r : runs) {
     EXPECT_EQ(t.run(r.handler), "Finished") << r.name;
     if (r.handler == &SettingsBTTestLayer::onStart) {
@@ -98,13 +103,16 @@ TEST_P(EveryRun, EndsWithFinished) {
       EXPECT_EQ(p.value("MENU/SUB MENU/VACUUM POWER"), 110);
       EXPECT_EQ(p.value("FUNCTION/PRINT LIGHT"), 2);
       EXPECT_EQ(p.value("FUNCTION/HEATER CONFIG/PRINT"), p.config().fahrenheit ? 104 : 40);
-      // Every setting of this printer was run, each to its last value.
+      EXPECT_EQ(p.value("MENU/HEATER MENU/FEED FOR DRY"), 0);
+      // Every setting the self-test runs holds the last value of its row; the others are as
+      // they were.
       for (const printer::SettingRow& row : printer::settingRows()) {
         bool imperial = row.unit == printer::kLengthUnit        ? p.config().inch
                         : row.unit == printer::kTemperatureUnit ? p.config().fahrenheit
                                                                 : false;
         if (!row.shownOn(t.ctl())) continue;
-        EXPECT_EQ(p.value(row.menu), row.valuesIn(imperial).back()) << row.name;
+        const std::vector<int> run = row.selfTestValuesIn(imperial);
+        EXPECT_EQ(p.value(row.menu), run.empty() ? before[row.menu] : run.back()) << row.name;
       }
     } else if (r.handler == &SettingsBTTestLayer::onStartVector) {
       EXPECT_EQ(p.value("MENU/SUB MENU/PERIODIC CL."), 0);
@@ -126,6 +134,61 @@ INSTANTIATE_TEST_SUITE_P(Panels, EveryRun,
                                            Panel{"JapaneseImperialTablet", japaneseImperial(),
                                                  true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The int rows are the self-test's own table: its rows in its order with its values, whatever
+// other values the operation tests write.
+TEST(SelfTestTable, TheIntRowsInTheirOrderWithTheirValues) {
+  struct Row {
+    const char* name;
+    int length, temperature;
+    std::vector<int> values;
+  };
+  constexpr int any = diagnostics::kAnyUnit;
+  const std::vector<Row> expected = {
+      {"PrintHeater", any, 0, {0, 45, 30, 40}},
+      {"PrintHeater", any, 1, {0, 86, 92, 112, 102, 86, 104}},
+      {"Dryer", any, 0, {0, 55, 30, 50}},
+      {"Dryer", any, 1, {0, 86, 92, 130, 102, 86, 112}},
+      {"CalibrationSetting", any, any, {-500, -5, -35, 5, 35, 500, 0}},
+      {"AdjustBiDirSimpleSetting", any, any, {5, -5, 15, -15, -200, 200, 0}},
+      {"CutConfigForce", any, any, {30, 300, 50}},
+      {"CutConfigSpeed", any, any, {1, 30}},
+      {"CutConfigOffset", any, any, {0, 100, 175, 1500, 250}},
+      {"CutConfigUpSpeed", any, any, {1, 30}},
+      {"FeedForDry", any, any, {1, 0}},
+      {"DryingTime", any, any, {60, 0}},
+      {"CuttinCalibrationFeed", any, any, {-200, 1, -3, 200, 0}},
+      {"CuttinCalibrationScan", any, any, {-200, 200, 0}},
+      {"TestPrintPos", any, any, {1, 0}},
+      {"FullWidth", any, any, {0, 1, 2, 0, 2, 1}},
+      {"PreHeating", any, any, {0, 1, 2, 0, 2, 1}},
+      {"ScanInterval", any, any, {100, 59, 37, 0}},
+      {"EdgeDetection", any, any, {0, 1}},
+      {"VacuumPower", any, any, {0, 100, 50, 110}},
+      {"MediaRelease", any, any, {1, 0}},
+      {"EmptyMode", any, any, {1, 0}},
+      {"SleepInterval", any, any, {120, 15, 30}},
+      {"SheetRemainSetLength", 0, any, {999, 773, 319, 0}},
+      {"SheetRemainSetLength", 1, any, {999, 773, 319, 0}},
+      {"SheetRemainAutoDisplay", any, any, {1, 0}},
+      {"PrintLight", any, any, {0, 1, 2, 1, 0, 2}},
+      {"CuttingPrefeed", any, any, {1, 0}},
+      {"CuttingPrior", any, any, {1, 0}},
+      {"CuttingAutoEnvMatch", any, any, {0, 1}},
+  };
+  SelfTest t(sim::Config{});
+  SettingsBTTestLayer* s = t.open();
+  ASSERT_TRUE(s);
+  ASSERT_EQ(s->intRows.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(i + 1);
+    const diagnostics::TestBTConfig& row = s->intRows[i];
+    EXPECT_EQ(row.name, expected[i].name);
+    EXPECT_EQ(row.lengthUnitOnly, expected[i].length);
+    EXPECT_EQ(row.tempUnitOnly, expected[i].temperature);
+    EXPECT_EQ(row.values, expected[i].values);
+  }
+}
 
 TEST(SelfTestPage, TheSettingsSceneFactoryMakesItToo) {
   SelfTest t(sim::Config{});

@@ -90,6 +90,20 @@ TEST(Refusals, OutOfRangeTargetsAndShortVectorsSendNothing) {
          c.CommandMediaSetupSetPrintHeater(n, d, 87);
          c.configuration[2] = 0;
        }},
+      // Below the lowest degree comes OFF, in either unit: with the unit unknown, a target
+      // between the two is no more reachable than with it known.
+      {"heater 10, unit unknown",
+       [&](auto d) {
+         c.configuration[2] = -1;
+         c.CommandMediaSetupSetPrintHeater(n, d, 10);
+         c.configuration[2] = 0;
+       }},
+      {"dryer 29, unit unknown",
+       [&](auto d) {
+         c.configuration[2] = -1;
+         c.CommandMediaSetupSetDryer(n, d, 29);
+         c.configuration[2] = 0;
+       }},
   };
   // Less than a step from the off-grid targets below.
   rig.printer().setValue("FUNCTION/CUT CONFIG/FORCE", 30);

@@ -100,6 +100,22 @@ TEST(ValueFrame, AReadCutShortByTheAnswerToAnErrorBuildsNoPage) {
   EXPECT_FALSE(s.indicatorShown());
 }
 
+// A list read that times out answers with the one-element error list; a list of the wrong length
+// is no value to show, whatever its first element.
+TEST(ValueFrame, AListReadOfTheWrongLengthBuildsNoPage) {
+  Screens s(false, metricTwoHeads());
+  ASSERT_TRUE(s.connect());
+  BaseLayer::movePage(1, 7, nullptr);  // the print-and-cut adjustment, a feed and scan pair
+  // The panel check has answered and the read walks to the pair, which never shows.
+  ASSERT_TRUE(
+      s.h.runUntil([&] { return s.h.printer().cursor().starts_with("MENU/CUTTING MENU"); }, 10));
+  s.h.printer().setSilent(true);
+  ASSERT_TRUE(errorShown(s, printer::ERR_UNKNOWN));
+  auto* screen = dynamic_cast<ValueScreen*>(s.screen());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->page(), nullptr) << "the time-out's list is no adjustment";
+}
+
 TEST(ValueFrame, AScreenThatGoesWhileItReadsTakesItsIndicatorAlong) {
   Screens s(false, metricTwoHeads());
   ASSERT_TRUE(s.connect());

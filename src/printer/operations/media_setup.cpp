@@ -35,32 +35,30 @@ int offset(const PanelLine& l2, int col, const PrinterCtrlPlugin& c) {
 constexpr Words<7, 3> kFeedForDry{
     {{{screens::kDisable, 0}, {screens::kEnable, 1}, {panelText<7>("P&C    "), 2}}}, -1};
 
-// With the temperature unit unknown any target is taken.
-bool heaterRange(int v, const PrinterCtrlPlugin& c) {
-  if (v == 0) return true;
+// The heaters' degrees in the panel's unit; with the unit unknown no bound is known.
+Range heaterRange(const PrinterCtrlPlugin& c) {
   switch (c.configuration[2]) {
     case 0:
-      return 30 <= v && v <= 45;
+      return {30, 45};
     case 1:
-      return 86 <= v && v <= 112;
+      return {86, 112};
     default:
-      return true;
+      return {};
   }
 }
-bool dryerRange(int v, const PrinterCtrlPlugin& c) {
-  if (v == 0) return true;
+Range dryerRange(const PrinterCtrlPlugin& c) {
   switch (c.configuration[2]) {
     case 0:
-      return 30 <= v && v <= 55;
+      return {30, 55};
     case 1:
-      return 86 <= v && v <= 130;
+      return {86, 130};
     default:
-      return true;
+      return {};
   }
 }
 
 // The walks of setting_rows.h.
-#define POCKETDECK_MEDIA(name, menu, unit, models, values, otherValues, ...) \
+#define POCKETDECK_MEDIA(name, menu, unit, models, values, otherValues, selfTest, ...) \
   constexpr ValueSetting k##name##Setting{__VA_ARGS__};
 POCKETDECK_MEDIA_SETTINGS(POCKETDECK_MEDIA)
 #undef POCKETDECK_MEDIA

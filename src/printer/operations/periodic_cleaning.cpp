@@ -1,5 +1,7 @@
 // Cleaning while printing: a mode, and for the two interval modes an interval on a page of its
 // own.
+#include <cstdlib>
+
 #include "printer/operation.h"
 #include "printer/operations/value_setting.h"
 
@@ -94,9 +96,9 @@ void PrinterCtrlPlugin::CommandSettingSetPeriodicCleaning(Node* node, Done done,
           case 1:
             if (!title) return;
             // DOWN walks the modes upward.
-            r.sendPaced({mode > r.value
-                             ? keyPacket(kKeyDown, static_cast<uint16_t>(mode - r.value))
-                             : keyPacket(kKeyUp, static_cast<uint16_t>(r.value - mode))});
+            if (auto p = pressPacket(mode > r.value ? kKeyDown : kKeyUp, std::abs(mode - r.value),
+                                     kTime))
+              r.sendPaced({*p});
             r.go(2);
             return;
           case 2:
@@ -118,9 +120,10 @@ void PrinterCtrlPlugin::CommandSettingSetPeriodicCleaning(Node* node, Done done,
           case 4: {
             if (!intervalPage(l1, en)) return;
             std::vector<KeyPacket> keys;
-            int steps = (interval - r.count) / kIntervalStep;
-            if (steps > 0) keys.push_back(keyPacket(kKeyUp, static_cast<uint16_t>(steps)));
-            if (steps < 0) keys.push_back(keyPacket(kKeyDown, static_cast<uint16_t>(-steps)));
+            const int steps = (interval - r.count) / kIntervalStep;
+            constexpr int kMost = (kMaxInterval - kMinInterval) / kIntervalStep;
+            if (auto p = pressPacket(steps > 0 ? kKeyUp : kKeyDown, std::abs(steps), kMost))
+              keys.push_back(*p);
             keys.push_back(COMMAND_ENTER);
             r.sendPaced(keys);
             r.go(5);

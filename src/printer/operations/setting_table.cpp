@@ -5,24 +5,26 @@ namespace printer {
 namespace {
 #define POCKETDECK_LIST(...) \
   { __VA_ARGS__ }
-#define POCKETDECK_MEDIA(name, menu, unit, models, values, otherValues, ...) \
-  {#name,                                                                    \
-   &PrinterCtrlPlugin::CommandMediaSetupGet##name,                           \
-   &PrinterCtrlPlugin::CommandMediaSetupSet##name,                           \
-   menu,                                                                     \
-   unit,                                                                     \
-   models,                                                                   \
-   POCKETDECK_LIST values,                                                   \
-   POCKETDECK_LIST otherValues},
-#define POCKETDECK_SETTING(name, menu, unit, models, values, otherValues, ...) \
-  {#name,                                                                      \
-   &PrinterCtrlPlugin::CommandSettingGet##name,                                \
-   &PrinterCtrlPlugin::CommandSettingSet##name,                                \
-   menu,                                                                       \
-   unit,                                                                       \
-   models,                                                                     \
-   POCKETDECK_LIST values,                                                     \
-   POCKETDECK_LIST otherValues},
+#define POCKETDECK_MEDIA(name, menu, unit, models, values, otherValues, selfTest, ...) \
+  {#name,                                                                              \
+   &PrinterCtrlPlugin::CommandMediaSetupGet##name,                                     \
+   &PrinterCtrlPlugin::CommandMediaSetupSet##name,                                     \
+   menu,                                                                               \
+   unit,                                                                               \
+   models,                                                                             \
+   POCKETDECK_LIST values,                                                             \
+   POCKETDECK_LIST otherValues,                                                        \
+   selfTest},
+#define POCKETDECK_SETTING(name, menu, unit, models, values, otherValues, selfTest, ...) \
+  {#name,                                                                                \
+   &PrinterCtrlPlugin::CommandSettingGet##name,                                          \
+   &PrinterCtrlPlugin::CommandSettingSet##name,                                          \
+   menu,                                                                                 \
+   unit,                                                                                 \
+   models,                                                                               \
+   POCKETDECK_LIST values,                                                               \
+   POCKETDECK_LIST otherValues,                                                          \
+   selfTest},
 
 const std::vector<SettingRow>& rows() {
   static const std::vector<SettingRow> all{POCKETDECK_MEDIA_SETTINGS(POCKETDECK_MEDIA)
@@ -35,11 +37,5 @@ const std::vector<SettingRow>& rows() {
 }  // namespace
 
 std::span<const SettingRow> settingRows() { return rows(); }
-
-const SettingRow* settingRow(std::string_view name) {
-  for (const SettingRow& row : rows())
-    if (name == row.name) return &row;
-  return nullptr;
-}
 
 }  // namespace printer

@@ -76,15 +76,15 @@ int sheetLength(const PanelLine& l2, int col, const PrinterCtrlPlugin& c) {
   int decimals = c.configuration[1] == 0 ? 1 : 0;
   return parsePanelNumber(l2.data() + col, col == 0 ? kLineWidth : kLineWidth - col, decimals);
 }
-bool sheetLengthRange(int v, const PrinterCtrlPlugin& c) {
-  if (c.configuration[1] != 0 && c.configuration[1] != 1) return true;
-  return 0 <= v && v <= 999;
+Range sheetLengthRange(const PrinterCtrlPlugin& c) {
+  if (c.configuration[1] != 0 && c.configuration[1] != 1) return {};
+  return {0, 999};
 }
 
 constexpr int kLongWait = 60;
 
 // The walks of setting_rows.h.
-#define POCKETDECK_SETTING(name, menu, unit, models, values, otherValues, ...) \
+#define POCKETDECK_SETTING(name, menu, unit, models, values, otherValues, selfTest, ...) \
   constexpr ValueSetting k##name##Setting{__VA_ARGS__};
 POCKETDECK_SYSTEM_SETTINGS(POCKETDECK_SETTING)
 #undef POCKETDECK_SETTING

@@ -1,6 +1,8 @@
 #include "printer/operations/value_setting.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "printer/operation.h"
 #include "printer/operations/panel_screens.h"
@@ -23,36 +25,57 @@ int storedRead(const ValueSetting& s, const PanelLine& l2, const PrinterCtrlPlug
   return pendingRead(s, l2, 0, c);
 }
 
-KeyPacket packetToward(int current, int target, int step, uint16_t up, uint16_t down) {
-  int n = std::abs(target - current) / (step > 0 ? step : 1);
-  return keyPacket(target > current ? up : down, static_cast<uint16_t>(n));
-}
+int stepOf(const ValueSetting& s) { return s.stepSize > 0 ? s.stepSize : 1; }
 
-// The panel moves a counted value in whole steps from the bottom of its range (a temperature from
-// its lowest degree). A target between two steps can never be shown as pending, and one less
-// than a step away would make a press count of 0, which holds the key down instead.
-bool onGrid(const ValueSetting& s, int target, const PrinterCtrlPlugin& c) {
+// Whether the panel can show `v` as the setting's value: inside the range in the printer's unit,
+// and on the grid of whole steps from the bottom of the range (a temperature's from its lowest
+// degree, OFF below it). Any other target can never be shown as pending, and one less than a
+// step away would make a press count of 0, which holds the key down instead.
+bool reachable(const ValueSetting& s, int v, const PrinterCtrlPlugin& c) {
+  const Range r = s.range.of(c);
   switch (s.step) {
     case StepKeys::kCounted:
     case StepKeys::kDirect: {
-      const long long origin = s.range.min == INT_MIN ? 0 : s.range.min;
-      return (target - origin) % (s.stepSize > 0 ? s.stepSize : 1) == 0;
+      const long long origin = r.min == INT_MIN ? 0 : r.min;
+      return r.contains(v) && (v - origin) % stepOf(s) == 0;
     }
-    case StepKeys::kTemperature:
-      return target == 0 || (target - temperatureBase(c)) % temperatureStep(c) == 0;
+    case StepKeys::kTemperature: {
+      if (v == 0) return true;
+      const int base = temperatureBase(c);
+      return r.contains(v) && v >= base && (v - base) % temperatureStep(c) == 0;
+    }
     default:
-      return true;
+      return r.contains(v);
   }
 }
 
-// A step packet of no presses would hold its key: from a stored value off the grid the target
-// cannot be reached, so nothing is sent and the step ends by its timeout.
-void sendCounted(Run<int>& r, const KeyPacket& p, bool paced) {
-  if (packetCount(p) == 0) return;
-  if (paced)
-    r.sendPaced({p});
-  else
-    r.send(p);
+// The presses that cross the whole range in the printer's unit (a temperature's from OFF), within
+// what the packet's count field carries.
+long long mostPresses(const ValueSetting& s, const PrinterCtrlPlugin& c) {
+  const long long field = s.step == StepKeys::kDirect ? kMostDirectPresses : kMostPresses;
+  const Range r = s.range.of(c);
+  if (!r.bounded()) return field;
+  const long long span = static_cast<long long>(r.max) - r.min;
+  if (s.step == StepKeys::kTemperature) return std::min(span / temperatureStep(c) + 1, field);
+  return std::min(span / stepOf(s), field);
+}
+
+// The packet of a counted step from `current` to `target`: one UP or DOWN of the whole difference
+// in steps. None when that count is not one the range can need (a stored value off the grid or
+// outside the range): the target cannot be reached, nothing is sent and the step ends by its
+// timeout.
+std::optional<KeyPacket> countedStep(const ValueSetting& s, int current, int target,
+                                     const PrinterCtrlPlugin& c) {
+  const long long from = current, to = target;
+  const uint16_t toward = to > from ? kKeyUp : kKeyDown;
+  const long long most = mostPresses(s, c);
+  if (s.step != StepKeys::kTemperature)
+    return pressPacket(toward, std::llabs(to - from) / stepOf(s), most);
+  // OFF lies one press below the lowest degree.
+  const int base = temperatureBase(c), step = temperatureStep(c);
+  if (current == 0) return pressPacket(kKeyUp, (to - base) / step + 1, most);
+  if (target == 0) return pressPacket(kKeyDown, (from - base) / step + 1, most);
+  return pressPacket(toward, std::llabs(to - from) / step, most);
 }
 
 void sendStep(Run<int>& r, const ValueSetting& s, int current, int target) {
@@ -69,30 +92,17 @@ void sendStep(Run<int>& r, const ValueSetting& s, int current, int target) {
       return;
     }
     case StepKeys::kCounted:
-      sendCounted(r, packetToward(current, target, s.stepSize, kKeyUp, kKeyDown), true);
+    case StepKeys::kTemperature:
+      if (auto p = countedStep(s, current, target, c)) r.sendPaced({*p});
       return;
-    case StepKeys::kDirect: {
-      KeyPacket p = packetToward(current, target, s.stepSize, kKeyUp, kKeyDown);
-      p[1] = 0;  // the direct form carries the count in its low byte only
-      sendCounted(r, p, false);
+    case StepKeys::kDirect:
+      // The direct form goes at once; its count fits the low byte (kMostDirectPresses).
+      if (auto p = countedStep(s, current, target, c)) r.send(*p);
       return;
-    }
     case StepKeys::kDownPresses: {
       if (current < 0) return;
       int presses = ((current - target) % kOptions + kOptions) % kOptions;
       for (int i = 0; i < presses; ++i) r.send(COMMAND_DOWN);
-      return;
-    }
-    case StepKeys::kTemperature: {
-      int base = temperatureBase(c), step = temperatureStep(c);
-      KeyPacket p;
-      if (current == 0)
-        p = keyPacket(kKeyUp, static_cast<uint16_t>((target - base) / step + 1));
-      else if (target == 0)
-        p = keyPacket(kKeyDown, static_cast<uint16_t>((current - base) / step + 1));
-      else
-        p = packetToward(current, target, step, kKeyUp, kKeyDown);
-      sendCounted(r, p, true);
       return;
     }
     case StepKeys::kPrintLight: {
@@ -170,8 +180,7 @@ void readValue(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Do
 
 void stepValue(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Done done,
                const ValueSetting& s, int target) {
-  if (!s.range.accepts(target, ctl) || !onGrid(s, target, ctl))
-    return ctl.returnError(node, std::move(done), ERR_UNKNOWN);
+  if (!reachable(s, target, ctl)) return ctl.returnError(node, std::move(done), ERR_UNKNOWN);
   ctl.begin<int>(
       node, std::move(done),
       [&ctl, &s, target](Run<int>& r, const PanelLine& l1, const PanelLine& l2) {

@@ -22,14 +22,16 @@ namespace printer {
 using ReadValue = int (*)(const PanelLine& line2, int column, const PrinterCtrlPlugin& ctl);
 inline constexpr int kUnread = INT_MIN;
 
-// Accepted targets; `check` (when given) decides instead of min and max.
+// Accepted targets: min to max, or where they depend on the printer's units, the range that
+// `inUnit` gives for the connected printer (unbounded while its unit is unknown). A temperature's
+// range starts at its lowest degree; OFF (0) lies below it.
 struct Range {
   int min = INT_MIN;
   int max = INT_MAX;
-  bool (*check)(int value, const PrinterCtrlPlugin& ctl) = nullptr;
-  bool accepts(int v, const PrinterCtrlPlugin& ctl) const {
-    return check ? check(v, ctl) : min <= v && v <= max;
-  }
+  Range (*inUnit)(const PrinterCtrlPlugin& ctl) = nullptr;
+  Range of(const PrinterCtrlPlugin& ctl) const { return inUnit ? inUnit(ctl) : *this; }
+  bool contains(int v) const { return min <= v && v <= max; }
+  bool bounded() const { return min != INT_MIN && max != INT_MAX; }
 };
 
 enum class StepKeys {

@@ -80,13 +80,13 @@ void readHeads(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Do
       {}, path.packets(ctl.keyConditions()));
 }
 
+// From a value the column cannot reach the target from (between two half steps, or unread), no
+// packet leaves: the count would be 0, a hold, or more than the range needs.
 void stepHead(Run<int>& r, int current, int target) {
-  const int presses = std::abs(target - current) / kHalfStep;
-  // No presses at all would hold the key (a stored value between two half steps).
-  if (presses == 0) return;
-  KeyPacket p = keyPacket(target < current ? kKeyDown : kKeyUp, static_cast<uint16_t>(presses));
-  p[1] = 0;
-  r.send(p);
+  const long long presses = std::llabs(static_cast<long long>(target) - current) / kHalfStep;
+  constexpr int kMost = 2 * kDetailLimit / kHalfStep;
+  static_assert(kMost <= kMostDirectPresses, "the count goes in the packet's low byte");
+  if (auto p = pressPacket(target < current ? kKeyDown : kKeyUp, presses, kMost)) r.send(*p);
 }
 
 void writeHeads(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Done done,
@@ -157,7 +157,7 @@ void writePair(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Do
   targets.resize(2);
   ctl.begin<int>(
       node, std::move(done),
-      [&ctl, targets, guarded](Run<int>& r, const PanelLine& l1, const PanelLine& l2) {
+      [&ctl, targets, guarded, limit](Run<int>& r, const PanelLine& l1, const PanelLine& l2) {
         const int state = r.state();
         if (state == 4) {
           if (ctl.IsTopMessage(l1)) r.finish(ERR_OK);
@@ -173,14 +173,13 @@ void writePair(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Do
         if (guarded && !pair) return;
         if (state == 1) {
           std::vector<KeyPacket> keys;
-          int feed = targets[0] - r.values[0], scan = targets[1] - r.values[1];
-          // DOWN raises the feed value, RIGHT the scan value.
-          if (feed != 0)
-            keys.push_back(
-                keyPacket(feed > 0 ? kKeyDown : kKeyUp, static_cast<uint16_t>(std::abs(feed))));
-          if (scan != 0)
-            keys.push_back(
-                keyPacket(scan > 0 ? kKeyRight : kKeyLeft, static_cast<uint16_t>(std::abs(scan))));
+          const long long feed = static_cast<long long>(targets[0]) - r.values[0];
+          const long long scan = static_cast<long long>(targets[1]) - r.values[1];
+          // DOWN raises the feed value, RIGHT the scan value; an unread value gives no packet.
+          if (auto p = pressPacket(feed > 0 ? kKeyDown : kKeyUp, std::llabs(feed), 2 * limit))
+            keys.push_back(*p);
+          if (auto p = pressPacket(scan > 0 ? kKeyRight : kKeyLeft, std::llabs(scan), 2 * limit))
+            keys.push_back(*p);
           r.sendPaced(keys);
           r.go(2);
         } else if (state == 2 && pairAt(l1, l2, kPendingColumn) == targets) {
