@@ -1,5 +1,6 @@
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -141,14 +142,21 @@ struct Layout {
   Layout(const Layout&) = delete;
   Layout& operator=(const Layout&) = delete;
 
-  PangoRectangle logical() const {
+  // What is measured and drawn, in Pango units: the laid-out text, and when it wraps the whole
+  // wrap width across. Pango stands each line of a paragraph on its edge of that width (the right
+  // one in a right-to-left paragraph, whatever alignment was asked); cut to the widest line
+  // instead, the lines would stand on that line's edge, wherever it ends in the label's box.
+  PangoRectangle extents() const {
     PangoRectangle ink, rect;
     pango_layout_get_extents(layout, &ink, &rect);
-    return rect;
+    int width = pango_layout_get_width(layout);
+    if (width <= 0) return rect;
+    int left = std::min(rect.x, 0), right = std::max(rect.x + rect.width, width);
+    return {left, rect.y, right - left, rect.height};
   }
   // The measured size in points, whole points up.
   engine::Size size() const {
-    PangoRectangle r = logical();
+    PangoRectangle r = extents();
     return {std::ceil(r.width / float(PANGO_SCALE)), std::ceil(r.height / float(PANGO_SCALE))};
   }
 };
@@ -167,7 +175,7 @@ engine::Bitmap DesktopDevice::renderText(const std::string& utf8, const engine::
   // The measured layout itself, drawn scaled: its line breaks and its size are the measure's at
   // every density.
   Layout l(utf8, style, settings_.language);
-  PangoRectangle r = l.logical();
+  PangoRectangle r = l.extents();
   engine::Size points = l.size();
   int w = std::max(1, static_cast<int>(std::ceil(points.width * pixelsPerPoint)));
   int h = std::max(1, static_cast<int>(std::ceil(points.height * pixelsPerPoint)));
