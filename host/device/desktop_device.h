@@ -11,6 +11,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "engine/device.h"
 
@@ -44,6 +45,9 @@ class DesktopDevice final : public engine::Device {
   engine::HttpResponse httpPost(const std::string& url,
                                 const std::map<std::string, std::string>& headers,
                                 const std::string& body, const std::atomic<bool>& cancel) override;
+
+  // The text of each line that `utf8` is laid out in, as measured and drawn: where lines break.
+  std::vector<std::string> lines(const std::string& utf8, const engine::TextStyle& style);
 
   void setDpi(float dpi) { settings_.dpi = dpi; }
   void setMinLogLevel(engine::LogLevel level) { settings_.minLevel = level; }

@@ -1,10 +1,13 @@
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "device/desktop_device.h"
+#include "device/japanese_phrases.h"
 
 namespace host {
 namespace {
@@ -132,6 +135,38 @@ struct Layout {
       pango_layout_set_spacing(layout, static_cast<int>(style.lineSpacing * PANGO_SCALE));
     std::string valid = isolateNumbers(validUtf8(text));
     pango_layout_set_text(layout, valid.data(), static_cast<int>(valid.size()));
+    if (style.wrapWidth > 0) keepPhrasesWhole(valid);
+  }
+  // Japanese breaks between its phrases. A phrase wider than the whole line (a narrow box)
+  // breaks as the text library breaks it, so that the text still keeps to its width.
+  void keepPhrasesWhole(const std::string& text) {
+    std::vector<std::pair<int, int>> phrases = japanesePhrases(text);
+    if (phrases.empty()) return;
+    int width = pango_layout_get_width(layout);
+    pango_layout_set_width(layout, -1);  // each phrase measured on one unbroken line
+    PangoAttrList* attributes = pango_attr_list_new();
+    for (auto [begin, end] : phrases) {
+      if (phraseWidth(begin, end, static_cast<int>(text.size())) > width) continue;
+      PangoAttribute* whole = pango_attr_allow_breaks_new(FALSE);
+      whole->start_index = static_cast<guint>(begin);
+      whole->end_index = static_cast<guint>(end);
+      pango_attr_list_insert(attributes, whole);
+    }
+    pango_layout_set_attributes(layout, attributes);
+    pango_attr_list_unref(attributes);
+    pango_layout_set_width(layout, width);
+  }
+  // The width of bytes [begin, end) of a one-line layout, in Pango units.
+  int phraseWidth(int begin, int end, int length) const {
+    PangoRectangle from, to;
+    pango_layout_index_to_pos(layout, begin, &from);
+    if (end < length) {
+      pango_layout_index_to_pos(layout, end, &to);
+      return std::abs(to.x - from.x);
+    }
+    PangoRectangle ink, all;
+    pango_layout_get_extents(layout, &ink, &all);
+    return all.x + all.width - from.x;
   }
   ~Layout() {
     g_object_unref(layout);
@@ -141,14 +176,21 @@ struct Layout {
   Layout(const Layout&) = delete;
   Layout& operator=(const Layout&) = delete;
 
-  PangoRectangle logical() const {
+  // What is measured and drawn, in Pango units: the laid-out text, and when it wraps the whole
+  // wrap width across. Pango stands each line of a paragraph on its edge of that width (the right
+  // one in a right-to-left paragraph, whatever alignment was asked); cut to the widest line
+  // instead, the lines would stand on that line's edge, wherever it ends in the label's box.
+  PangoRectangle extents() const {
     PangoRectangle ink, rect;
     pango_layout_get_extents(layout, &ink, &rect);
-    return rect;
+    int width = pango_layout_get_width(layout);
+    if (width <= 0) return rect;
+    int left = std::min(rect.x, 0), right = std::max(rect.x + rect.width, width);
+    return {left, rect.y, right - left, rect.height};
   }
   // The measured size in points, whole points up.
   engine::Size size() const {
-    PangoRectangle r = logical();
+    PangoRectangle r = extents();
     return {std::ceil(r.width / float(PANGO_SCALE)), std::ceil(r.height / float(PANGO_SCALE))};
   }
 };
@@ -160,6 +202,18 @@ engine::Size DesktopDevice::measureText(const std::string& utf8, const engine::T
   return Layout(utf8, style, settings_.language).size();
 }
 
+std::vector<std::string> DesktopDevice::lines(const std::string& utf8,
+                                              const engine::TextStyle& style) {
+  Layout l(utf8, style, settings_.language);
+  const char* text = pango_layout_get_text(l.layout);
+  std::vector<std::string> out;
+  for (GSList* line = pango_layout_get_lines_readonly(l.layout); line; line = line->next) {
+    auto* one = static_cast<PangoLayoutLine*>(line->data);
+    out.emplace_back(text + one->start_index, static_cast<size_t>(one->length));
+  }
+  return out;
+}
+
 engine::Bitmap DesktopDevice::renderText(const std::string& utf8, const engine::TextStyle& style,
                                          float pixelsPerPoint) {
   engine::Bitmap out;
@@ -167,7 +221,7 @@ engine::Bitmap DesktopDevice::renderText(const std::string& utf8, const engine::
   // The measured layout itself, drawn scaled: its line breaks and its size are the measure's at
   // every density.
   Layout l(utf8, style, settings_.language);
-  PangoRectangle r = l.logical();
+  PangoRectangle r = l.extents();
   engine::Size points = l.size();
   int w = std::max(1, static_cast<int>(std::ceil(points.width * pixelsPerPoint)));
   int h = std::max(1, static_cast<int>(std::ceil(points.height * pixelsPerPoint)));

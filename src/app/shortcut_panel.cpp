@@ -14,10 +14,14 @@ namespace {
 using printer::isError;
 
 constexpr const char* kPanelPicture = "images/img_shortcut.png";
+// Open, this much of the panel's top stays behind the header; the panel's picture is clear there
+// and opaque below, so that no strip of the darkened screen shows under the header.
 constexpr float kPanelRaise = 52;
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kCaptionTop = 219;
-constexpr engine::Size kPressedBox{250, 298};
+constexpr engine::Size kPressedBox{250, 298};  // the white tile of the cell in the panel's picture
+// A caption's picture stays this far inside its tile's sides; a longer word is drawn smaller.
+constexpr float kCaptionMargin = 11;
 constexpr engine::Color4B kPressedColor{64, 139, 186, 255};
 constexpr float kInitializeSettle = 1.0f;
 constexpr float kPauseSettle = 2.0f;
@@ -74,8 +78,10 @@ engine::Node* cellImage(const Button& b, bool disabled, bool pressed) {
   icon->setPosition(centre);
   cell->addChild(icon);
   auto* caption = engine::Sprite::create(captionFile(b, disabled));
-  caption->setPosition(
-      {centre.x, ShortcutPanel::kCell.height - kCaptionTop - caption->size().height * 0.5f});
+  float room = kPressedBox.width - 2 * kCaptionMargin;
+  if (caption->size().width > room) caption->setScale(room / caption->size().width);
+  caption->setPosition({centre.x, ShortcutPanel::kCell.height - kCaptionTop -
+                                      caption->size().height * caption->scale() * 0.5f});
   cell->addChild(caption);
   return cell;
 }

@@ -24,6 +24,10 @@ constexpr float kBandHeight = 120, kBandTop = 60, kTabletTop = 210, kPhoneTop = 
 constexpr float kBarsHeight = 282;
 constexpr float kInkRowWidth = 818, kBarBase = 45, kBarFullHeight = 250;
 constexpr int kLowInk = 10, kFullBottle = 80;
+// A line around each level bar, in the cartridge's own outline grey: a light ink (white stands on
+// its window at about 1.03:1) would otherwise show no level at all.
+constexpr float kBarOutline = 2;
+constexpr engine::Color4B kBarOutlineColour{159, 160, 160, 255};
 constexpr engine::Color4B kBody{85, 85, 85, 255};
 constexpr engine::Color4B kBlack{0, 0, 0, 255};
 constexpr engine::Color4B kWhite{255, 255, 255, 255};
@@ -341,6 +345,13 @@ bool StatusLayer::showInkRemain(std::vector<int> levels, int inkType) {
     auto* bar = engine::Sprite::createSolid({b, level / 100.f * kBarFullHeight}, row[i].bar);
     bar->setAnchor({0.5f, 0});
     bar->setPosition({p.width * 0.5f, kBarBase});
+    if (level > 0) {
+      engine::Size framed{b + 2 * kBarOutline, bar->size().height + kBarOutline};
+      auto* outline = engine::Sprite::createSolid(framed, kBarOutlineColour);
+      outline->setAnchor({0.5f, 0});
+      outline->setPosition({b * 0.5f, 0});
+      bar->addChild(outline, -1);  // behind the bar: it shows at the sides and on top
+    }
     item->addChild(bar);
     if (i < slots && level <= kLowInk) {
       auto* warning = BlinkSprite::create("images/img_caution_s.png", kBlinkSeconds);

@@ -61,7 +61,9 @@ class Device {
   //  - the bitmap is the measured size at that density, ceil(size * pixelsPerPoint) pixels each
   //    way, so the text fits the box its label was given;
   //  - it holds the measured layout, scaled: the same line breaks, each line as long as measured;
-  //  - the text is whole: no glyph is cut at the bitmap's edge.
+  //  - the text is whole: no glyph is cut at the bitmap's edge;
+  //  - a text with a wrap width is as wide as that width, each line standing in it where its
+  //    alignment and direction put it, so that a paragraph's lines share one edge of the box.
   // A layout made afresh at each density breaks this wherever glyph positions or advances are
   // rounded to whole pixels: its widths then do not scale, and a line is cut or wraps elsewhere.
   // Size of the laid-out text in design points, whole points up.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
+
 #include "support/drawn_text.h"
 
 using namespace engine;
@@ -61,6 +63,51 @@ TEST(DesktopDeviceText, WrapsJapaneseWithoutSpacesAndScalesLinearly) {
   // Hinting is off: the same text at twice the density is twice as wide, to a pixel or two.
   Bitmap at1 = device.renderText("Save", {}, 1.f), at3 = device.renderText("Save", {}, 3.f);
   EXPECT_NEAR(at3.width, 3 * at1.width, 3);
+}
+
+// Letters of a UTF-8 text: the bytes that start one.
+int letters(const std::string& utf8) {
+  return static_cast<int>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
+// Japanese breaks between phrases: never inside a quoted name, and its last line is more than
+// one kana and a full stop, at any width from a narrow popup's to a tablet page's.
+TEST(DesktopDeviceText, BreaksJapaneseBetweenItsPhrases) {
+  auto device = makeDevice("ja");
+  const std::string texts[] = {
+      "プリンター右側の下にある廃液ボトルを空にし、カウンターをリセットします。廃液容器と手袋を用"
+      "意して、「開始」をタップしてください。",
+      "プリントヘッドをふき取るワイパーを交換します。新しいワイパーと手袋を用意して、「開始」を"
+      "タップしてください。",
+      "「OK」をタップすると、廃液カウンターが空のボトルの状態にリセットされます。",
+  };
+  const std::string open = "「", close = "」", stop = "。";
+  for (const std::string& text : texts)
+    for (float width = 360; width <= 1200; width += 8) {
+      TextStyle style;
+      style.size = 44;
+      style.wrapWidth = width;
+      std::vector<std::string> lines = device.lines(text, style);
+      ASSERT_GT(lines.size(), 1u) << width;
+      std::string all;
+      for (const std::string& l : lines) all += "[" + l + "]";
+      for (const std::string& l : lines) {
+        size_t opened = l.rfind(open), closed = l.rfind(close);
+        EXPECT_FALSE(opened != std::string::npos &&
+                     (closed == std::string::npos || closed < opened))
+            << "a quoted name broken at " << width << ": " << all;
+      }
+      const std::string& last = lines.back();
+      EXPECT_GT(letters(last), 2) << "a lone kana at " << width << ": " << all;
+      EXPECT_LE(device.measureText(text, style).width, std::ceil(width));
+    }
+  // A box narrower than a phrase still wraps the text within it.
+  TextStyle narrow;
+  narrow.size = 44;
+  narrow.wrapWidth = 120;
+  EXPECT_LE(device.measureText(texts[0], narrow).width, 120);
 }
 
 // The densities of the windows the app is shown in: a 540, 720, 810, 1080, 1440, 1620 and 2160

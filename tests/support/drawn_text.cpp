@@ -96,6 +96,26 @@ std::vector<Line> linesOf(const engine::Bitmap& b, float letterSize) {
   return out;
 }
 
+// The ink of a line aligned to one side starts within this share of the letter size of that side:
+// glyphs keep some space before them, and a full-width bracket's ink starts halfway into its cell.
+constexpr float kEdgeShare = 0.75f;
+
+// Empty when the lines all start at the left of a box `width` points wide, or all at its right
+// (a right-to-left paragraph, or one aligned right); else where they stand.
+std::string raggedEdge(const std::vector<Line>& lines, float width, float letterSize) {
+  if (lines.size() < 2) return {};
+  float tolerance = kEdgeShare * letterSize;
+  bool left = true, right = true;
+  for (const Line& l : lines) {
+    left = left && l.left <= tolerance;
+    right = right && l.right >= width - tolerance;
+  }
+  if (left || right) return {};
+  std::string out = "lines stand on neither edge of the box, ink from";
+  for (const Line& l : lines) out += format(" %.0f-%.0f", l.left, l.right);
+  return out + format(" pt of %.0f", width);
+}
+
 }  // namespace
 
 std::vector<std::string> drawnTextFaults(engine::Device& device, const std::string& text,
@@ -110,14 +130,21 @@ std::vector<std::string> drawnTextFaults(engine::Device& device, const std::stri
                          drawn.height, w, h));
     return out;
   }
-  if (style.wrapWidth > 0 && measured.width > std::ceil(style.wrapWidth))
+  // A wrapped text spans its wrap width, its lines standing where the layout put them in it;
+  // narrower, the label places it as a block and the lines stand on no edge of the box.
+  if (style.wrapWidth > 0 && measured.width != std::ceil(style.wrapWidth))
     out.push_back(
         format("measured %.0f wide for a wrap width of %.0f", measured.width, style.wrapWidth));
+  // The same text at one pixel a point is where the measure put each glyph.
+  engine::Bitmap reference = ppp == 1 ? drawn : device.renderText(text, style, 1);
+  if (style.wrapWidth > 0 && style.align != engine::TextAlign::Center) {
+    std::string ragged = raggedEdge(linesOf(reference, style.size), reference.width, style.size);
+    if (!ragged.empty()) out.push_back(ragged);
+  }
   if (ppp == 1) return out;
-  // The same text at one pixel a point is where the measure put each glyph. An end of a line is
-  // found to within a pixel at each density, and a glyph may sit half a pixel off.
+  // An end of a line is found to within a pixel at each density, and a glyph may sit half a
+  // pixel off.
   const float slack = 1 + 1.5f / ppp;
-  engine::Bitmap reference = device.renderText(text, style, 1);
   for (const Line& want : linesOf(reference, style.size)) {
     Line got = inkOf(drawn, ppp, want.top, want.bottom);
     std::string line = format("line at %.0f pt: ", want.top);

@@ -1,7 +1,9 @@
 // Whether a text drawn at some density is the text that was measured: its bitmap the measured box
 // at that density, and each of its lines the same ink, in the same place, as drawn at one pixel
 // per point. A layout that wraps or widens at other densities moves a line's ends; one cut at the
-// bitmap's edge loses ink.
+// bitmap's edge loses ink. A wrapped text spans its wrap width, and unless centred the lines of a
+// paragraph stand on one edge of it: cut to its widest line, a right-to-left paragraph's right
+// edge wanders with that line.
 //
 // Thread: the caller's; the device must be usable there.
 #pragma once
