@@ -67,11 +67,15 @@ void PrinterRemoteApp::enteredForeground() {
   }
   // A printer list shown, or one that an earlier return put up and that has had no frame to come
   // in yet (back and forth with the app stopped in between), is the one the user gets: a second
-  // would reset the controller and search again beside it.
+  // would reset the controller and search again beside it. Not one that was connecting a printer:
+  // going away closed that link, and its connection or initialisation would go on to a main menu
+  // over it, whose error would look for the printer and connect by itself. A fresh list, whose
+  // reset ends that initialisation, takes its place.
   for (engine::Scene* scene : {stage.runningScene(), stage.pendingScene()}) {
     if (!scene) continue;
     for (auto& child : scene->children())
-      if (typeid(*child) == typeid(StartScene)) return;
+      if (typeid(*child) == typeid(StartScene) && !static_cast<StartScene&>(*child).joining())
+        return;
   }
   stage.replaceScene(StartScene::createScene(false));
 }

@@ -37,6 +37,8 @@ class StartScene : public engine::ColorLayer {
   static bool isSupportedDecive(const std::string& key);
 
   const std::vector<std::string>& printers() const { return foundPrinters_; }
+  // A printer tapped here is being connected or initialised.
+  bool joining() const { return joining_; }
 
  private:
   bool tablet() const;

@@ -91,6 +91,7 @@ void Connection::Disconnect(std::function<void()> done) {
   reconnecting = false;
   reconnectRetries = 0;
   ++attempt_;
+  ++disconnectsAsked_;
   std::erase_if(listeners_, [this](auto& r) {
     if (r->follower) stop(*r);
     return r->follower;

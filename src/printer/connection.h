@@ -31,6 +31,9 @@ class Connection {
   bool Connect(const std::string& key);
   bool ReConnect();
   void Disconnect(std::function<void()> done);
+  // How often the app asked the link to end, counted before the link hears of it. The close of
+  // an attempt given up for its silence is no such request: the attempt failed.
+  int disconnectsAsked() const { return disconnectsAsked_; }
   int getConnectState() { return link_.getConnectState(deviceName); }
 
   // `timeout` of 0 or more delivers -20000 after that many seconds; the listener stays.
@@ -102,6 +105,7 @@ class Connection {
   // failure or drop is a real one.
   OwedCloses owed_;
   unsigned lastListener_ = 0;
+  int disconnectsAsked_ = 0;
 };
 
 }  // namespace printer

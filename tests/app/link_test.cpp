@@ -211,6 +211,34 @@ TEST(Connecting, TheListConnectsByItselfOnlyWhenNoPrinterIsConnecting) {
   EXPECT_EQ(a.h.java().replacedLinks, 0);
 }
 
+// Sent to the background while the printer it was connected to is being initialised, the app
+// lets go of that link: back in front it shows a fresh printer list, and nothing connects again
+// before the user taps a printer there. The initialisation under way must not go on to open the
+// main menu over the closed link, whose error would look for the printer and connect by itself.
+TEST(Connecting, TheBackgroundDuringTheInitialisationLeavesThePrinterForTheList) {
+  harness::Options stops = options(false);
+  stops.pauseWhileStopped = true;  // as a phone does, no frame runs in the background
+  App a(stops);
+  ASSERT_TRUE(a.toList());
+  StartScene* list = a.find<StartScene>();
+  ASSERT_TRUE(a.tap(a.h.printer().scanKey()));
+  ASSERT_TRUE(a.h.runUntil([&] { return a.h.printer().connected(); }, 10));
+  a.h.advance(0.3);
+  ASSERT_EQ(a.find<StartScene>(), list) << "the initialisation is over before the test";
+  a.app->enteredBackground();
+  a.h.advance(5);
+  a.app->enteredForeground();
+  a.h.advance(60);
+  EXPECT_EQ(a.h.java().connectTimes.size(), 1u) << "the app connected by itself";
+  EXPECT_FALSE(a.h.printer().connected());
+  EXPECT_EQ(a.find<TopScene>(), nullptr) << "the main menu opened for a printer let go of";
+  StartScene* shown = a.find<StartScene>();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_NE(shown, list) << "the list that was connecting is the one shown";
+  EXPECT_TRUE(a.h.findLabel(a.h.printer().scanKey())) << "it searches again by itself";
+  EXPECT_FALSE(a.indicatorShown());
+}
+
 TEST(Connecting, OnlySupportedModelsAreListed) {
   sim::Config second;
   second.model = "ZQ2-810";

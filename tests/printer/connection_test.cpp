@@ -357,6 +357,9 @@ TEST(Connection, TheLastAttemptGivenUpIsClosedAndItsCloseIsHeardByNobody) {
   rig.h.advance(35);
   EXPECT_EQ(heard, std::vector<int>{kFailed});
   EXPECT_FALSE(rig.printer().connected()) << "the given-up link is left open";
+  // Closed, but not let go of: the attempt failed, and only the app's own request counts as one.
+  EXPECT_EQ(rig.h.java().disconnectRequests, 2);
+  EXPECT_EQ(c.connection().disconnectsAsked(), 1);
   rig.printer().setSilent(false);
   rig.h.advance(20);
   EXPECT_EQ(heard, std::vector<int>{kFailed});

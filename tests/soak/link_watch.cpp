@@ -3,9 +3,24 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/printer_remote_app.h"
 #include "app/texts.h"
 
 namespace soak {
+
+LinkWatch::LinkWatch(harness::Harness& h) : h_(h) {
+  h_.java().onDisconnect = [this] { noteDisconnect(); };
+}
+
+LinkWatch::~LinkWatch() { h_.java().onDisconnect = nullptr; }
+
+void LinkWatch::noteDisconnect() {
+  PrinterRemoteApp* app = PrinterRemoteApp::get();
+  if (!app || !app->getPrinterCtrl()) return;
+  const int asked = app->getPrinterCtrl()->connection().disconnectsAsked();
+  if (asked != disconnectsAsked_) letGos_.push_back(h_.java().disconnectTimes.back());
+  disconnectsAsked_ = asked;
+}
 
 LinkWatch::Counts LinkWatch::now() const {
   const harness::JavaPart& j = h_.java();
@@ -56,7 +71,7 @@ std::string LinkWatch::look(const std::vector<double>& listTaps) {
   if (stood && h_.printer().connected())
     return "the printer list says that it could not connect, and the printer is linked";
   const auto& connects = h_.java().connectTimes;
-  const auto& letGos = h_.java().disconnectTimes;
+  const auto& letGos = letGos_;
   for (; connectsJudged_ < connects.size(); ++connectsJudged_) {
     const double at = connects[connectsJudged_];
     auto after = std::upper_bound(letGos.begin(), letGos.end(), at);

@@ -7,7 +7,9 @@
 // At every step, faults or not: once the app has let go of the printer (a disconnect it asked
 // for: the way to the printer list, the background), the next link is made at a tap on the
 // printer list, in the same frame. No screen the user left, and no operation that followed the
-// link for one, brings it back by itself.
+// link for one, brings it back by itself. The close of an attempt that the app gave up for the
+// printer's silence lets go of nothing: the attempt failed, the screen that made it is told so,
+// and what follows a failed attempt (the reconnect after a power-off) is that screen's own.
 //
 // Ownership: the harness is not owned. Thread: the soak's only.
 #pragma once
@@ -22,7 +24,10 @@ namespace soak {
 
 class LinkWatch {
  public:
-  explicit LinkWatch(harness::Harness& h) : h_(h) {}
+  explicit LinkWatch(harness::Harness& h);
+  ~LinkWatch();
+  LinkWatch(const LinkWatch&) = delete;
+  LinkWatch& operator=(const LinkWatch&) = delete;
 
   // At an episode's start.
   void begin();
@@ -42,6 +47,8 @@ class LinkWatch {
     int replaced = 0, disconnects = 0, drops = 0;
   };
   Counts now() const;
+  // At each disconnect request: kept as a let-go when the app asked for it.
+  void noteDisconnect();
 
   harness::Harness& h_;
   Counts start_;
@@ -50,6 +57,8 @@ class LinkWatch {
   bool sawOff_ = false;        // the printer was switched off, as the user may do from the app
   bool failureShown_ = false;  // the list's failure stood at the last look
   size_t connectsJudged_ = 0;
+  std::vector<double> letGos_;  // when the app let go of the printer, oldest first
+  int disconnectsAsked_ = 0;    // the controller's count at the last request
 };
 
 }  // namespace soak

@@ -158,6 +158,7 @@ void JavaPart::defineBtle() {
                       // the app's done function runs.
                       ++disconnectRequests;
                       disconnectTimes.push_back(thread_.now());
+                      if (onDisconnect) onDisconnect();
                       thread_.after(0, [this, key = text(a)] {
                         if (connected_ && printers_[current_]->scanKey() == key)
                           printers_[current_]->disconnect();

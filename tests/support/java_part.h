@@ -9,6 +9,7 @@
 
 #include <jni.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,8 @@ class JavaPart {
   // dropped.
   int disconnectRequests = 0;
   std::vector<double> disconnectTimes;
+  // Called at each disconnect request, once it is counted.
+  std::function<void()> onDisconnect;
   int printerDrops = 0;
   // The key of the printer that is connected now, or empty.
   std::string connectedKey() const;
