@@ -36,6 +36,7 @@ std::vector<engine::Node*> Connection::listenerNodes() const {
 bool Connection::Connect(const std::string& key) {
   if (reconnectRetries == 0) reconnectRetries = kAttempts;
   reconnecting = true;
+  ++connects_;
   const unsigned previous = attempt_++;
   // A close the attempt before this one owed may still be on its way (this one follows it at
   // once, as a retry does).
@@ -187,6 +188,8 @@ void Connection::onLinkStatus(int status) {
   auto snapshot = listeners_;
   std::weak_ptr<bool> alive = alive_;
   const unsigned plan = attempt_;
+  const bool failure = status == kConnectFailed || status == kDisconnected;
+  const unsigned connects = connects_;
   for (auto& r : snapshot) {
     auto* node = static_cast<engine::Node*>(r->node.get());
     if (!node || !r->listener) continue;
@@ -199,7 +202,10 @@ void Connection::onLinkStatus(int status) {
       return;
     }
     std::weak_ptr<Record> weak = r;
-    node->run(engine::actions::call([weak, status] {
+    node->run(engine::actions::call([this, alive, weak, status, failure, connects] {
+      // Heard on the next engine turn: a failure or drop of the link before a connection begun
+      // meanwhile is not that connection's, whose own outcome comes in its time.
+      if (failure && !alive.expired() && connects != connects_) return;
       auto self = weak.lock();
       if (self && self->listener) {
         Listener copy = self->listener;

@@ -104,6 +104,8 @@ class Connection {
   // that attempt ends (connected, failed, timed out or disconnected) never will, and the next
   // failure or drop is a real one.
   OwedCloses owed_;
+  // Counts the connections begun, so that a failure heard before one is not told as its own.
+  unsigned connects_ = 0;
   unsigned lastListener_ = 0;
   int disconnectsAsked_ = 0;
 };

@@ -239,6 +239,26 @@ TEST(Connecting, TheBackgroundDuringTheInitialisationLeavesThePrinterForTheList)
   EXPECT_FALSE(a.indicatorShown());
 }
 
+// The close of a link the app let go of (the printer's information page left for the list) is
+// heard as the finger goes down on the printer, so the screens are told of it on the engine turn
+// that the lift connects. That old close is not the new connection's failure: the list says
+// nothing, and the printer connects once.
+TEST(Connecting, ACloseHeardAsThePrinterIsTappedIsNotTheConnectionsFailure) {
+  for (bool tablet : {false, true}) {
+    SCOPED_TRACE(tablet ? "tablet" : "phone");
+    App a(options(tablet));
+    ASSERT_TRUE(a.toList());
+    a.h.advance(1);
+    a.app->getPrinterCtrl()->callbackStatus(2);  // the link's report of the close
+    ASSERT_TRUE(a.h.tapLabel(a.h.printer().scanKey()));
+    EXPECT_FALSE(a.waitForKey("STRING_POPUP_SCENE_START_MSG1", 1))
+        << "the list says that it could not connect while the printer connects";
+    EXPECT_TRUE(a.mainMenuSettles());
+    EXPECT_TRUE(a.h.printer().connected());
+    EXPECT_EQ(a.h.java().connectTimes.size(), 1u);
+  }
+}
+
 TEST(Connecting, OnlySupportedModelsAreListed) {
   sim::Config second;
   second.model = "ZQ2-810";

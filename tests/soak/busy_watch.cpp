@@ -14,6 +14,9 @@ std::string BusyWatch::look() {
   // An answer that ends the operation is on its way to it; its end forgets the text.
   PrinterCtrlPlugin* ctl = app_.app ? app_.app->getPrinterCtrl() : nullptr;
   if (!ctl || ctl->interrupts().interruptAnswer) return {};
+  // A popup's long-press answer (Cancel holds PAUSE for a moment) gives its answer, and brings
+  // the indicator back, once the key is let go.
+  if (ctl->interrupts().interruptPending && ctl->keys().holdingKey()) return {};
   const char* why = ctl->interrupts().interruptPending
                         ? "an error waits for an answer, and no popup asks for it"
                         : "no popup over the page";

@@ -2,6 +2,7 @@
 // indicator down and keeps its text for the operation's end; once no popup stands, the indicator
 // is up again or the operation is over (its text forgotten). A page that looks idle while its
 // walk still drives the printer invites a second tap that starts a second walk beside the first.
+// A popup answered by holding a key at the printer (Cancel) answers once the key is let go.
 //
 // Ownership: the app under test is not owned. Thread: the soak's only.
 #pragma once

@@ -23,10 +23,12 @@ constexpr const char* kSleepPath = "MENU/SUB MENU/SLEEP/INTERVAL";
 constexpr std::string_view kHeadHeight = "HEAD HEIGHT", kSetup = "SETUP ";
 constexpr int kSetupScreens = 3;
 constexpr std::string_view kJob = "JOB ";
-// A guided procedure's prompts that wait for ENTER (English, Japanese), by their first line;
-// the operator sees to the covers the other prompts ask for.
-constexpr std::string_view kEnterPrompts[] = {"FINISHED?", "REMOVE CUT", "REPLACE CUT", "ｼｭｳﾘｮｳｺﾞ",
-                                              "ｶｯﾄ ﾚｰﾙ"};
+// A guided procedure's prompts that wait for ENTER (English, Japanese), by their first line: the
+// wizards' FINISHED? and cut rail prompts, and the drain bottle's two; the operator sees to the
+// covers and valves the other prompts ask for.
+constexpr std::string_view kEnterPrompts[] = {"FINISHED?", "REMOVE CUT",  "REPLACE CUT",
+                                              "EMPTY",     "RESET DRAIN", "ｼｭｳﾘｮｳｺﾞ",
+                                              "ｶｯﾄ ﾚｰﾙ",   "ﾊｲｴｷ ｦ ｽﾃ",   "ﾊｲｴｷ ﾉ ｶｳﾝﾄ"};
 // Seconds the user gives a guided procedure at the printer before giving up on it.
 constexpr double kProcedureSeconds = 120;
 constexpr int kReadAttempts = 4;
