@@ -68,6 +68,7 @@ void Harness::launch(std::unique_ptr<engine::Application> app) {
   app_ = std::move(app);
   if (!app_->launched()) ADD_FAILURE() << "the application did not launch";
   reportJni(jvm_);
+  if (onFrame_) onFrame_();
 }
 
 void Harness::frame() {
