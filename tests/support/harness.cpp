@@ -68,7 +68,6 @@ void Harness::launch(std::unique_ptr<engine::Application> app) {
   app_ = std::move(app);
   if (!app_->launched()) ADD_FAILURE() << "the application did not launch";
   reportJni(jvm_);
-  if (onFrame_) onFrame_();
 }
 
 void Harness::frame() {
@@ -78,6 +77,7 @@ void Harness::frame() {
   thread_.runUntil(now_);
   if (!options_.pauseWhileStopped || stage_->animating()) stage_->frame(static_cast<float>(dt));
   reportJni(jvm_);
+  if (onFrame_) onFrame_();
 }
 
 void Harness::advance(double seconds) {
