@@ -276,6 +276,11 @@ void BaseLayer::onEnterDone() {
     ctl->RegisterInterruptEvent(this, [self](int code, bool show) {
       if (self) self->interruptEventCallback(code, show);
     });
+    // The report of an error met while this screen came in went to the screen it replaces, whose
+    // popup left with it; a panel that stands still may not report it again before the operation
+    // waiting on the answer times out, so this screen asks for it now.
+    if (int code = ctl->interrupts().unanswered(); code != printer::ERR_UNKNOWN)
+      interruptEventCallback(code, true);
   }
 }
 

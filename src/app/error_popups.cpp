@@ -300,6 +300,12 @@ void ErrorPopups::show(BaseLayer& screen, int code, bool homeFlag, bool operatio
       IndicatorPlugin::cancel_restart();
     return;
   }
+  // A screen fading out takes its popups along: the screen that comes asks for the error instead
+  // (BaseLayer::onEnterDone), and a popup made here at every report would flash and go.
+  if (operationWaits && !onRunningScene(&screen)) {
+    log("Left to the screen that comes: %s", ctl->errorCode().getErrorString(code));
+    return;
+  }
   if (code == printer::ERR_INK) {
     log("showErrorPopup ERR_INK");
     remember(

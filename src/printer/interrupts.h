@@ -49,6 +49,11 @@ class Interrupts {
     return lastErrorCode != ERR_UNKNOWN && lastErrorCode != ERR_UNSETUP &&
            lastErrorCode != ERR_SETUP;
   }
+  // The error reported at the last check and not answered yet, or ERR_UNKNOWN: what a listener
+  // that comes now has missed and the operation waiting on it still waits for.
+  int unanswered() const {
+    return interruptPending && errorOnPanel() ? lastErrorCode : ERR_UNKNOWN;
+  }
   // Called with the code of a reported error once the panel no longer shows it.
   void setOnEnded(std::function<void(int code)> onEnded) { onEnded_ = std::move(onEnded); }
   // Forgets the errors watched (a new link), without telling the ended hook.

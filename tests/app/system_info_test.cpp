@@ -12,7 +12,7 @@ namespace {
 
 class SystemInfo : public ::testing::TestWithParam<bool> {
  protected:
-  // Opens the nickname editor of the first printer in the list.
+  // Opens the nickname editor of the first printer in the list, with its text typed away.
   engine::TextField* openNicknameEditor(App& a) {
     if (!a.toList()) return nullptr;
     engine::Node* info = nullptr;
@@ -26,7 +26,12 @@ class SystemInfo : public ::testing::TestWithParam<bool> {
     if (!a.waitFor<SystemInfoScene>(5) || !a.waitForText("ZA12345", 60)) return nullptr;
     a.find<SystemInfoScene>()->onModNickName(nullptr);
     a.h.advance(0.2);
-    return a.find<engine::TextField>();
+    engine::TextField* box = a.find<engine::TextField>();
+    if (!box) return nullptr;
+    a.tapNode(box);
+    for (size_t i = 0; i < box->text().size(); ++i)
+      a.h.stage().keyboard().pressed(engine::Keyboard::Key::Backspace);
+    return box;
   }
 };
 
@@ -87,9 +92,6 @@ TEST_P(SystemInfo, ANicknameIsTakenOnlyAsFarAsItIsKept) {
   App a(options(GetParam()));
   engine::TextField* box = openNicknameEditor(a);
   ASSERT_NE(box, nullptr);
-  a.tapNode(box);
-  for (size_t i = 0; i < box->text().size(); ++i)
-    a.h.stage().keyboard().pressed(engine::Keyboard::Key::Backspace);
   std::string typed = "a";
   for (int i = 0; i < 100; ++i) typed += "\xE3\x81\x82";  // あ, three bytes each
   a.h.stage().keyboard().typed(typed);
@@ -110,9 +112,6 @@ TEST_P(SystemInfo, ALongNicknameStaysInsideItsFieldItsRowAndThePrinterList) {
   App a(options(GetParam()));
   engine::TextField* box = openNicknameEditor(a);
   ASSERT_NE(box, nullptr);
-  a.tapNode(box);
-  for (size_t i = 0; i < box->text().size(); ++i)
-    a.h.stage().keyboard().pressed(engine::Keyboard::Key::Backspace);
   const std::string name =
       "Glossy vinyl 1370 mm, outdoor banners, the workshop's left-hand printer";
   a.h.stage().keyboard().typed(name);

@@ -197,6 +197,41 @@ TEST(ValueFrame, APageThatJoinedARecoveryTakesItOverWhenItsScreenGoes) {
   EXPECT_FALSE(s.indicatorShown());
 }
 
+// On the phone a page's first read runs while the menu fades out, and an error the read meets
+// then is reported to the menu, which is leaving with whatever it shows. The page that comes asks
+// for the error itself, before the read times out, with one popup that is not made again at
+// every report, and shows itself busy again once the error is answered.
+TEST(ValueFrame, AnErrorMetWhileThePageComesInIsAskedOnThePage) {
+  Screens s(false, metricTwoHeads());
+  ASSERT_TRUE(s.connect());
+  s.h.printer().setRedrawPeriod(600);  // a panel that stands still redraws only on keys
+  const size_t logFrom = s.h.device().logSize();
+  BaseLayer::movePage(5, 9, nullptr);  // the main menu's sleep setting row
+  ASSERT_TRUE(s.h.runUntil([&] { return s.h.stage().inTransition(); }, 2));
+  s.h.printer().raiseError(sim::ErrorScreen::PressEnter);
+  const printer::Interrupts& in = s.ctl().interrupts();
+  ASSERT_TRUE(s.h.runUntil([&] { return in.interruptPending || !s.h.stage().inTransition(); }, 2));
+  ASSERT_TRUE(s.h.stage().inTransition()) << "met only once the page stood";
+  ASSERT_TRUE(s.h.runUntil([&] { return !s.h.stage().inTransition(); }, 2));
+  s.h.advance(1);
+  BaseLayer* page = s.screen();
+  ASSERT_NE(dynamic_cast<SettingsSleepSettingLayer*>(page), nullptr);
+  EXPECT_TRUE(page->isVisibleErrorPopup(printer::ERR_PRESSENTER))
+      << "the read waits on an error that no popup asks for";
+  int shown = 0, replaced = 0;
+  for (const auto& l : s.h.device().logLinesFrom(logFrom)) {
+    shown += l.message == "showErrorPopup ERR_PRESSENTER";
+    replaced += l.message == "#### hideAllErrorPopup ####";
+  }
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(replaced, 0) << "a popup made again at a report";
+  // Answered, the read goes on and the page shows it busy again.
+  ASSERT_TRUE(s.tapKey("STRING_POPUP_LAYER_BASE_BTN1", 1));
+  s.h.advance(0.2);
+  EXPECT_FALSE(BaseLayer::mIsErrorPopup);
+  EXPECT_TRUE(s.indicatorShown());
+}
+
 // A save that an error screen cuts short goes on once the error has gone from the panel, from
 // the screen the printer goes back to (its menu, not the idle screen), whether the popup goes by
 // itself or is answered first, and whether or not the printer redraws while nothing changes.
@@ -236,6 +271,7 @@ TEST_P(CutSaves, GoOnOnceTheCoverIsClosed) {
   ASSERT_TRUE(s.h.runUntil([&] { return s.h.printer().cursor() == kFeed; }, 2));
   s.h.advance(0.6);  // the menu's redraw has come
   if (c.answered) {
+    std::printf("DBG now %f printer %s\n", s.h.now(), s.h.printer().lineUtf8(0).c_str());
     ASSERT_TRUE(s.tapKey("STRING_POPUP_LAYER_BASE_BTN1", 1));
   }
   EXPECT_TRUE(s.h.runUntil([&] { return !BaseLayer::mIsErrorPopup; }, 2))

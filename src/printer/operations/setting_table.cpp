@@ -5,26 +5,19 @@ namespace printer {
 namespace {
 #define POCKETDECK_LIST(...) \
   { __VA_ARGS__ }
-#define POCKETDECK_MEDIA(name, menu, unit, models, values, otherValues, selfTest, ...) \
-  {#name,                                                                              \
-   &PrinterCtrlPlugin::CommandMediaSetupGet##name,                                     \
-   &PrinterCtrlPlugin::CommandMediaSetupSet##name,                                     \
-   menu,                                                                               \
-   unit,                                                                               \
-   models,                                                                             \
-   POCKETDECK_LIST values,                                                             \
-   POCKETDECK_LIST otherValues,                                                        \
+// A row's operations are Command<area>Get<name> and Command<area>Set<name>.
+#define POCKETDECK_ROW(area, name, menu, unit, models, values, otherValues, selfTest, ...) \
+  {#name,                                                                                  \
+   &PrinterCtrlPlugin::Command##area##Get##name,                                           \
+   &PrinterCtrlPlugin::Command##area##Set##name,                                           \
+   menu,                                                                                   \
+   unit,                                                                                   \
+   models,                                                                                 \
+   POCKETDECK_LIST values,                                                                 \
+   POCKETDECK_LIST otherValues,                                                            \
    selfTest},
-#define POCKETDECK_SETTING(name, menu, unit, models, values, otherValues, selfTest, ...) \
-  {#name,                                                                                \
-   &PrinterCtrlPlugin::CommandSettingGet##name,                                          \
-   &PrinterCtrlPlugin::CommandSettingSet##name,                                          \
-   menu,                                                                                 \
-   unit,                                                                                 \
-   models,                                                                               \
-   POCKETDECK_LIST values,                                                               \
-   POCKETDECK_LIST otherValues,                                                          \
-   selfTest},
+#define POCKETDECK_MEDIA(...) POCKETDECK_ROW(MediaSetup, __VA_ARGS__)
+#define POCKETDECK_SETTING(...) POCKETDECK_ROW(Setting, __VA_ARGS__)
 
 const std::vector<SettingRow>& rows() {
   static const std::vector<SettingRow> all{POCKETDECK_MEDIA_SETTINGS(POCKETDECK_MEDIA)
@@ -33,6 +26,7 @@ const std::vector<SettingRow>& rows() {
 }
 #undef POCKETDECK_SETTING
 #undef POCKETDECK_MEDIA
+#undef POCKETDECK_ROW
 #undef POCKETDECK_LIST
 }  // namespace
 
