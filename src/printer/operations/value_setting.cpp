@@ -122,6 +122,23 @@ void sendStep(Run<int>& r, const ValueSetting& s, int current, int target) {
   }
 }
 
+// Keys sent as an error screen came up were taken by it, and the panel stands where they left it
+// once the error has gone. Only moves are made again, never a change: a walk to the setting that
+// never left the top screen starts again, and an exit key is pressed again while the setting's
+// screen still shows. True when it sent something.
+bool moveAgainAfterError(Run<int>& r, const ValueSetting& s, const PanelLine& l1, bool exiting) {
+  if (!r.heldByError()) return false;
+  if (exiting) {
+    if (!shows(l1, s.title, r.english())) return false;
+    r.send(s.exitKey);
+  } else {
+    if (!r.ctl.IsTopMessage(l1)) return false;
+    r.sendPaced(s.path);
+  }
+  r.go(r.state());
+  return true;
+}
+
 }  // namespace
 
 int temperatureBase(const PrinterCtrlPlugin& c) {
@@ -165,14 +182,20 @@ void readValue(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Do
       node, std::move(done),
       [&ctl, &s](Run<int>& r, const PanelLine& l1, const PanelLine& l2) {
         if (r.state() == 0) {
-          if (!shows(l1, s.title, r.english())) return;
+          if (!shows(l1, s.title, r.english())) {
+            moveAgainAfterError(r, s, l1, false);
+            return;
+          }
           int v = s.read(l2, 0, ctl);
           if (v == kUnread) return;
           r.value = v;
           r.send(s.exitKey);
           r.go(1);
-        } else if (r.state() == 1 && ctl.IsTopMessage(l1)) {
-          r.finish(r.value);
+        } else if (r.state() == 1) {
+          if (ctl.IsTopMessage(l1))
+            r.finish(r.value);
+          else
+            moveAgainAfterError(r, s, l1, true);
         }
       },
       {}, s.path.packets(ctl.keyConditions()));
@@ -187,11 +210,17 @@ void stepValue(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Do
         const bool title = shows(l1, s.title, r.english());
         const int state = r.state();
         if (state == 4) {
-          if (ctl.IsTopMessage(l1)) r.finish(ERR_OK);
+          if (ctl.IsTopMessage(l1))
+            r.finish(ERR_OK);
+          else
+            moveAgainAfterError(r, s, l1, true);
           return;
         }
         if (state == 0) {
-          if (!title) return;
+          if (!title) {
+            moveAgainAfterError(r, s, l1, false);
+            return;
+          }
           int current = storedRead(s, l2, ctl);
           if (current == kUnread) return;
           r.value = current;
