@@ -122,21 +122,12 @@ void sendStep(Run<int>& r, const ValueSetting& s, int current, int target) {
   }
 }
 
-// Keys sent as an error screen came up were taken by it, and the panel stands where they left it
-// once the error has gone. Only moves are made again, never a change: a walk to the setting that
-// never left the top screen starts again, and an exit key is pressed again while the setting's
-// screen still shows. True when it sent something.
-bool moveAgainAfterError(Run<int>& r, const ValueSetting& s, const PanelLine& l1, bool exiting) {
-  if (!r.heldByError()) return false;
-  if (exiting) {
-    if (!shows(l1, s.title, r.english())) return false;
-    r.send(s.exitKey);
-  } else {
-    if (!r.ctl.IsTopMessage(l1)) return false;
-    r.sendPaced(s.path);
-  }
+// An exit key sent as an error screen came up was taken by it: once the error has gone and the
+// setting's screen still shows, the key is pressed again. It only moves; nothing is stored by it.
+void exitAgainAfterError(Run<int>& r, const ValueSetting& s, const PanelLine& l1) {
+  if (!r.heldByError() || !shows(l1, s.title, r.english())) return;
+  r.send(s.exitKey);
   r.go(r.state());
-  return true;
 }
 
 }  // namespace
@@ -182,10 +173,7 @@ void readValue(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Do
       node, std::move(done),
       [&ctl, &s](Run<int>& r, const PanelLine& l1, const PanelLine& l2) {
         if (r.state() == 0) {
-          if (!shows(l1, s.title, r.english())) {
-            moveAgainAfterError(r, s, l1, false);
-            return;
-          }
+          if (!shows(l1, s.title, r.english())) return;
           int v = s.read(l2, 0, ctl);
           if (v == kUnread) return;
           r.value = v;
@@ -195,10 +183,10 @@ void readValue(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Do
           if (ctl.IsTopMessage(l1))
             r.finish(r.value);
           else
-            moveAgainAfterError(r, s, l1, true);
+            exitAgainAfterError(r, s, l1);
         }
       },
-      {}, s.path.packets(ctl.keyConditions()));
+      {.walksAgain = true}, s.path.packets(ctl.keyConditions()));
 }
 
 void stepValue(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Done done,
@@ -213,14 +201,11 @@ void stepValue(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Do
           if (ctl.IsTopMessage(l1))
             r.finish(ERR_OK);
           else
-            moveAgainAfterError(r, s, l1, true);
+            exitAgainAfterError(r, s, l1);
           return;
         }
         if (state == 0) {
-          if (!title) {
-            moveAgainAfterError(r, s, l1, false);
-            return;
-          }
+          if (!title) return;
           int current = storedRead(s, l2, ctl);
           if (current == kUnread) return;
           r.value = current;
@@ -256,7 +241,7 @@ void stepValue(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Do
           }
         }
       },
-      {.timeout = s.stepTimeout}, s.path.packets(ctl.keyConditions()));
+      {.timeout = s.stepTimeout, .walksAgain = true}, s.path.packets(ctl.keyConditions()));
 }
 
 }  // namespace printer
