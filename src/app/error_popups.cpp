@@ -81,7 +81,12 @@ std::vector<Shown>& shown() {
 
 void remember(int code, engine::Node* popup, BaseLayer& screen, bool fromInterrupt, bool whole) {
   std::erase_if(shown(), [](const Shown& s) { return !s.popup; });
-  if (popup) shown().push_back({code, popup, &screen, fromInterrupt, whole});
+  if (!popup) return;
+  shown().push_back({code, popup, &screen, fromInterrupt, whole});
+  // An operation's result names an error read off the panel as much as a report does: its popup
+  // goes when the panel no longer shows it, though no screen may be listening then.
+  if (PrinterCtrlPlugin* ctl = BaseLayer::printerCtrl(); ctl && endsWithItsError(code))
+    ctl->interrupts().track(code);
 }
 
 // Whether the popup is still before the user. One on a screen that is leaving (the next page's

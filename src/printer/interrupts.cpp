@@ -56,13 +56,27 @@ std::vector<int> Interrupts::suppressedErrors() {
 }
 
 void Interrupts::track(int code) {
+  // An activity's end is told by the clear report instead.
+  if (ErrorCode::getErrorCodeType(code) == kTypeActivity) return;
   for (const Watched& w : watched_)
     if (w.code == code) return;
   watched_.push_back({code, display_.commits()});
 }
 
-void Interrupts::watch(int code) {
+int Interrupts::classify(const std::vector<int>& ignore) {
+  errorCode_.setIgnoreError(ignore);
+  const PanelLines& now = display_.current();
+  const PanelLines& before = display_.previous();
+  int code = errorCode_.checkErrorCode(now.line1, now.line2, before.line1, before.line2, true);
+  errorCode_.setIgnoreError(suppressedErrors());
+  return code;
+}
+
+void Interrupts::watchRedraw() {
   constexpr uint64_t kRedrawsGone = 2;
+  if (watched_.empty()) return;
+  // What the panel shows, nothing set aside: an error a waiter ignores is still on the panel.
+  const int code = classify({});
   const uint64_t now = display_.commits();
   std::vector<int> ended;
   std::erase_if(watched_, [&](Watched& w) {
@@ -77,12 +91,7 @@ void Interrupts::watch(int code) {
 
 void Interrupts::sendInterruptCallback(const std::vector<int>& ignore, bool idle) {
   if (!hasListeners()) return;
-  errorCode_.setIgnoreError(ignore);
-  const PanelLines& now = display_.current();
-  const PanelLines& before = display_.previous();
-  int code = errorCode_.checkErrorCode(now.line1, now.line2, before.line1, before.line2, true);
-  errorCode_.setIgnoreError(suppressedErrors());
-  watch(code);
+  int code = classify(ignore);
 
   if (code != lastErrorCode && ErrorCode::getErrorCodeType(lastErrorCode) == kTypeActivity &&
       ErrorCode::getErrorCodeType(code) != kTypeActivity)
@@ -99,8 +108,7 @@ void Interrupts::sendInterruptCallback(const std::vector<int>& ignore, bool idle
     if (interruptPending || code != lastErrorCode || !quietWhenRepeated) {
       // Pending first: a listener may answer at once.
       interruptPending = true;
-      // An activity's end is told by the clear report instead.
-      if (ErrorCode::getErrorCodeType(code) != kTypeActivity) track(code);
+      track(code);
       interruptSend(code, true);
     }
   }

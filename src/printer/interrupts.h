@@ -3,9 +3,11 @@
 // and is what a running operation checks first.
 //
 // Listeners and set-aside codes belong to a screen node and end with it; removing a listener from
-// inside a report is safe. An error reported is watched until two redraws in a row no longer show
-// it (one that blinks or alternates with another screen shows at every other redraw at least);
-// then the ended hook hears of it, before the report of what shows instead.
+// inside a report is safe. An error reported, or shown to the user as an operation's result, is
+// watched until two redraws in a row no longer show it (one that blinks or alternates with another
+// screen shows at every other redraw at least); then the ended hook hears of it, before the report
+// of what shows instead. The watch looks at every redraw, whether or not a check reports it: no
+// screen may listen, and a running operation may set errors aside.
 //
 // Ownership: owned by the controller. Thread: engine thread only.
 #pragma once
@@ -54,8 +56,13 @@ class Interrupts {
   int unanswered() const {
     return interruptPending && errorOnPanel() ? lastErrorCode : ERR_UNKNOWN;
   }
-  // Called with the code of a reported error once the panel no longer shows it.
+  // Called with the code of a watched error once the panel no longer shows it.
   void setOnEnded(std::function<void(int code)> onEnded) { onEnded_ = std::move(onEnded); }
+  // Watches an error the user is shown, from the redraw that stands now; not an activity, whose
+  // end the clear report tells.
+  void track(int code);
+  // After each redraw: ends the watched errors that the panel no longer shows.
+  void watchRedraw();
   // Forgets the errors watched (a new link), without telling the ended hook.
   void forgetErrors() { watched_.clear(); }
   // A new wait starts with nothing shown and nothing answered.
@@ -88,9 +95,8 @@ class Interrupts {
     uint64_t seen;  // the last commit that showed it
   };
   void prune();
-  // Notes what this commit shows and tells the end of each watched error it no longer shows.
-  void watch(int code);
-  void track(int code);
+  // The display classified with these codes ignored; afterwards the set-aside ones are again.
+  int classify(const std::vector<int>& ignore);
 
   ErrorCode& errorCode_;
   const PanelDisplay& display_;

@@ -4,7 +4,7 @@
 //
 // The matcher prologue runs before every step unless the options turn it off: while an error
 // popup stands the operation only keeps its timer alive; once the user's answer ends it, it gives
-// its cut-short result.
+// its cut-short result; an operation whose first state only walks to its screen may walk again.
 //
 // Ownership: shared by the operation's matcher and timeout handler; the waiter is the
 // controller's. Thread: engine thread only.
@@ -41,6 +41,9 @@ struct WaitOptions {
   int timeout = -1;  // seconds; 0 or less for the default
   std::vector<int> ignore = {};
   bool prologue = true;
+  // Until its first state is left the operation has only walked towards its screen: after an
+  // error screen that took the walk's keys, the walk starts again from the top screen.
+  bool walksAgain = false;
 };
 
 template <class R>
@@ -135,7 +138,8 @@ std::shared_ptr<Run<R>> PrinterCtrlPlugin::begin(
   auto run = std::make_shared<Run<R>>(*this, node, std::move(done));
   std::weak_ptr<Run<R>> weak = run;
   bool prologue = options.prologue;
-  auto matcher = [run, step, prologue](const PanelLine& l1, const PanelLine& l2) {
+  std::vector<KeyPacket> walk = options.walksAgain ? path : std::vector<KeyPacket>{};
+  auto matcher = [run, step, prologue, walk](const PanelLine& l1, const PanelLine& l2) {
     Run<R>& r = *run;
     if (r.finished()) return -1;
     if (prologue) {
@@ -149,6 +153,13 @@ std::shared_ptr<Run<R>> PrinterCtrlPlugin::begin(
       if (in.interruptPending) {
         r.restart();
         r.holdForError();
+        return 0;
+      }
+      // The keys reached the printer as an error screen stood, which took them; with the error
+      // gone the printer is still on its top screen.
+      if (!walk.empty() && r.heldByError() && r.state() == 0 && r.ctl.IsTopMessage(l1)) {
+        r.sendPaced(walk);
+        r.go(0);
         return 0;
       }
     }

@@ -97,6 +97,7 @@ void PrinterCtrlPlugin::onFrame(const std::vector<uint8_t>& frame) {
     display_.applyGlyph(*g);
   } else if (std::holds_alternative<frame::Commit>(f)) {
     display_.commit();
+    interrupts_.watchRedraw();
     if (!waiters_.dispatch() && interrupts_.suppressedErrors().empty()) {
       engine::Stage::get().post(this, [this] { interrupts_.sendInterruptCallback({}, true); });
     }

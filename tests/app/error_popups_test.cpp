@@ -193,6 +193,33 @@ TEST_F(ErrorPopups, TheInkPopupGoesWithTheInkError) {
   EXPECT_EQ(popupsOnStage(a, printer::ERR_PRESSENTER), 1);
 }
 
+// A popup told as an operation's result goes with its error too, though no check reports the
+// panel then: on a tablet the first page, refused by an open cover, leaves the pane with no page
+// that listens; a running test print sets its pause prompt aside, and with it every idle report.
+TEST(ErrorPopupsUnreported, AnOperationsErrorPopupGoesWithItsError) {
+  for (bool tablet : {true, false}) {
+    SCOPED_TRACE(tablet ? "a tablet's refused first page" : "an error set aside on a phone");
+    App a(options(tablet));
+    if (tablet) a.h.printer().setCover(sim::Cover::Front, true);
+    ASSERT_TRUE(a.connect());
+    if (!tablet) {
+      a.ctl().interrupts().suppress(printer::ERR_PAUSE_CANCEL, a.screen());
+      a.h.printer().raiseError(ErrorScreen::SheetTooSmall);
+      a.h.advance(1);
+      a.screen()->showErrorPopup(printer::ERR_SHEET_TOO_SMALL, true);
+    }
+    const int code = tablet ? printer::ERR_FRONTCOVER : printer::ERR_SHEET_TOO_SMALL;
+    ASSERT_TRUE(a.h.runUntil([&] { return popupsOnStage(a, code) == 1; }, 5));
+    a.h.advance(3);
+    ASSERT_EQ(popupsOnStage(a, code), 1) << "it stands while its error does";
+    if (tablet)
+      a.h.printer().setCover(sim::Cover::Front, false);
+    else
+      a.h.printer().clearError();
+    EXPECT_TRUE(a.h.runUntil([&] { return popupsOnStage(a) == 0; }, 3)) << "unanswered";
+  }
+}
+
 // A motor error takes turns with its code on the panel; when the advice is read before the code,
 // the popup names the motor error at once and gets its code on the next turn.
 TEST_F(ErrorPopups, AMotorErrorSaysSoWhicheverScreenIsReadFirst) {

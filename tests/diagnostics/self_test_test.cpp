@@ -240,11 +240,11 @@ TEST(SelfTestFailures, AStepCutShortByAnAnsweredErrorPopupIsAFailure) {
   s->intRows = {rowNamed(*s, "SleepInterval")};
   s->onStart();
   t.h.advance(0.3);
-  t.h.printer().raiseError(sim::ErrorScreen::PressEnter);
+  // A service call's popup answers at once that the running step ends.
+  t.h.printer().raiseError(sim::ErrorScreen::ServiceCall, "0042");
   ASSERT_TRUE(t.h.runUntil([&] { return BaseLayer::mIsErrorPopup; }, 10));
-  ASSERT_TRUE(t.tapKey("STRING_POPUP_LAYER_BASE_BTN1"));
   ASSERT_TRUE(t.h.runUntil([&] { return !s->running(); }, 30));
-  EXPECT_EQ(s->statusText().rfind("[SleepInterval] arg(0) ERROR1(", 0), 0u) << s->statusText();
+  EXPECT_EQ(s->statusText(), "[SleepInterval] arg(0) ERROR1(-19948)");
 }
 
 TEST(SelfTestFailures, PresetsAreReachedFromWhicheverPresetIsCurrent) {

@@ -218,6 +218,58 @@ TEST(Silence, EndsTheWaitAfterTheOperationsOwnTime) {
   }
 }
 
+// Keys that reach the printer while an error screen stands are taken by it, and the printer stays
+// where they left it. A read or a save whose walk to its setting, or whose way out of it, an error
+// screen took makes those moves again once the error is gone and its popup answered, and ends
+// with the printer's value rather than waiting for a screen that never comes.
+struct TakenKeys {
+  const char* name;
+  bool save;
+  bool atTheSetting;  // the error comes as the printer shows the setting (its value stored)
+};
+
+TEST(TakenKeys, AReadOrASaveMovesAgainOnceTheErrorHasGone) {
+  constexpr const char* kDrying = "MENU/HEATER MENU/DRYING TIME";
+  constexpr int kStored = 4, kTarget = 7;
+  const TakenKeys kCases[] = {
+      {"the read's walk", false, false},
+      {"the read's way out", false, true},
+      {"the save's walk", true, false},
+      {"the save's way out", true, true},
+  };
+  for (const TakenKeys& k : kCases) {
+    SCOPED_TRACE(k.name);
+    Rig rig;
+    ASSERT_TRUE(rig.initialize());
+    rig.printer().setValue(kDrying, kStored);
+    rig.printer().setLinkDelay(0.2);  // the keys are on their way as the error comes up
+    int answer = kNoAnswer;
+    auto done = [&](int v) { answer = v; };
+    if (k.save)
+      rig.ctl->CommandMediaSetupSetDryingTime(rig.screen.get(), done, kTarget);
+    else
+      rig.ctl->CommandMediaSetupGetDryingTime(rig.screen.get(), done);
+    if (k.atTheSetting) {
+      ASSERT_TRUE(rig.h.runUntil(
+          [&] {
+            return rig.printer().cursor() == kDrying &&
+                   rig.printer().value(kDrying) == (k.save ? kTarget : kStored);
+          },
+          10));
+    }
+    rig.printer().raiseError(sim::ErrorScreen::FrontCover);
+    ASSERT_TRUE(rig.h.runUntil([&] { return !rig.popups.empty(); }, 5));
+    rig.h.advance(2);
+    rig.printer().setCover(sim::Cover::Front, false);
+    rig.h.advance(2);
+    rig.answer(false);  // the popup's OK
+    ASSERT_TRUE(rig.h.runUntil([&] { return answer != kNoAnswer; }, 10));
+    EXPECT_EQ(answer, k.save ? 0 : kStored);
+    EXPECT_EQ(rig.printer().value(kDrying), k.save ? kTarget : kStored);
+    EXPECT_EQ(rig.printer().cursor(), "") << "the menu is left";
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Midway, Faults,
                          ::testing::Values(Case{Fault::kSilent, 0.05}, Case{Fault::kSilent, 1.2},
                                            Case{Fault::kLinkDrop, 0.05},

@@ -225,11 +225,14 @@ TEST(ValueFrame, AnErrorMetWhileThePageComesInIsAskedOnThePage) {
   }
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(replaced, 0) << "a popup made again at a report";
-  // Answered, the read goes on and the page shows it busy again.
+  // Answered, the read goes on and the page shows it busy again, until the read has its value:
+  // on a printer that answers keys at once that may take less than a fifth of a second.
   ASSERT_TRUE(s.tapKey("STRING_POPUP_LAYER_BASE_BTN1", 1));
-  s.h.advance(0.2);
+  EXPECT_TRUE(s.h.runUntil([&] { return s.indicatorShown(); }, 0.2));
   EXPECT_FALSE(BaseLayer::mIsErrorPopup);
-  EXPECT_TRUE(s.indicatorShown());
+  EXPECT_TRUE(s.h.runUntil([&] { return !s.indicatorShown(); }, 10)) << "the read never ended";
+  s.h.advance(1);
+  EXPECT_FALSE(BaseLayer::mIsErrorPopup) << "code " << BaseLayer::mLastErrorPopupCode;
 }
 
 // A save that an error screen cuts short goes on once the error has gone from the panel, from

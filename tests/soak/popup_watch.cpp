@@ -42,7 +42,15 @@ const std::map<std::string, int>& codesByMessage() {
   return byMessage;
 }
 
-int codeOf(PopupPlugin* popup) {
+std::string nameOf(int code) {
+  for (const auto& c : printer::error_table::kCodes)
+    if (c.code == code) return c.name;
+  return std::to_string(code);
+}
+
+}  // namespace
+
+int errorCodeOf(PopupPlugin* popup) {
   int code = popup->tag() - kTagOffset;
   if (popup->tag() >= 0 && code >= kLowestTagged && code <= kHighestTagged) return code;
   for (engine::Label* l : visibleOf<engine::Label>(popup))
@@ -51,25 +59,16 @@ int codeOf(PopupPlugin* popup) {
   return kNoCode;
 }
 
-std::string nameOf(int code) {
-  for (const auto& c : printer::error_table::kCodes)
-    if (c.code == code) return c.name;
-  return std::to_string(code);
-}
-
-// A popup as a failure message names it: its error, else the start of its message.
-std::string describe(PopupPlugin* popup) {
-  if (int code = codeOf(popup); code != kNoCode) return nameOf(code);
+std::string describePopup(PopupPlugin* popup) {
+  if (int code = errorCodeOf(popup); code != kNoCode) return nameOf(code);
   for (engine::Label* l : visibleOf<engine::Label>(popup)) return quoted(l->string(), kShownLength);
   return "(a popup without text)";
 }
 
-}  // namespace
-
 std::string PopupWatch::look() {
   std::map<int, int> popups;
   for (PopupPlugin* p : visibleOf<PopupPlugin>(app_.h.stage().runningScene()))
-    if (int code = codeOf(p); code != kNoCode) ++popups[code];
+    if (int code = errorCodeOf(p); code != kNoCode) ++popups[code];
   std::string twice;
   for (const auto& [code, n] : popups)
     if (n > 1) twice += (twice.empty() ? "" : ", ") + nameOf(code) + " x" + std::to_string(n);
@@ -85,7 +84,7 @@ std::string PopupWatch::answerWhatStands() {
   int others = 0;
   for (PopupPlugin* p : visibleOf<PopupPlugin>(h.stage().runningScene())) {
     stood.emplace_back(p);
-    if (int code = codeOf(p); code != kNoCode)
+    if (int code = errorCodeOf(p); code != kNoCode)
       codes.insert(code);
     else
       ++others;
@@ -128,7 +127,7 @@ std::string PopupWatch::answerWhatStands() {
   std::vector<PopupPlugin*> still = left();
   if (still.empty()) return {};
   std::map<std::string, int> counts;
-  for (PopupPlugin* p : still) ++counts[describe(p)];
+  for (PopupPlugin* p : still) ++counts[describePopup(p)];
   std::string which;
   for (const auto& [what, n] : counts)
     which += " " + what + (n > 1 ? " x" + std::to_string(n) : std::string());

@@ -12,7 +12,14 @@
 
 #include "screens_fixture.h"
 
+class PopupPlugin;
+
 namespace soak {
+
+// The error code a popup tells, by its tag or its message; 0 for a popup of no error.
+int errorCodeOf(PopupPlugin* popup);
+// A popup as a failure message names it: its error, else the start of its message.
+std::string describePopup(PopupPlugin* popup);
 
 class PopupWatch {
  public:

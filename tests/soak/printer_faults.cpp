@@ -126,6 +126,7 @@ void PrinterFaults::start(int kind, double now) {
       break;
     case kGarble:
       printer_.setGarbled(true);
+      garbled_ = true;
       break;
     case kRefuse:
       printer_.refuseConnections(true);
@@ -162,6 +163,7 @@ void PrinterFaults::end(int kind) {
       break;
     case kGarble:
       printer_.setGarbled(false);
+      garbled_ = false;
       break;
     case kRefuse:
       printer_.refuseConnections(false);

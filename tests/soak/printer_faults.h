@@ -33,6 +33,8 @@ class PrinterFaults {
   // A silence that ended may still cost the link: the printer counts the keep-alives it sent into
   // it as unanswered, and drops the link at its next one when they are too many.
   bool silenceLingers() const;
+  // Whether the app may miss redraws now: the printer is silent or garbles its frames.
+  bool muddled() const { return silent_ || garbled_; }
 
  private:
   struct Pending {
@@ -50,6 +52,7 @@ class PrinterFaults {
   int linkFaults_ = 0;
   bool linkFaultsAllowed_ = true;
   bool silent_ = false;
+  bool garbled_ = false;
   double silenceEnded_ = -1;  // on the printer's clock
 };
 

@@ -8,9 +8,11 @@
 // their popups; one touch runs one item at most and one tap moves to one page at most; only a
 // screen in view holds waiters or listeners at the printer; a printer list that says it could
 // not connect holds no link to the printer, and once the app has let go of the printer, only a
-// tap on the printer list connects it again; and a busy page looks busy (its indicator is up again
-// once no popup stands over the operation). The sanitizers and the harness's JNI checks watch
-// throughout.
+// tap on the printer list connects it again; a busy page looks busy (its indicator is up again
+// once no popup stands over the operation); and what an error set off ends with it (its popup
+// goes a few redraws after the printer last showed an error, and an operation it cut goes on
+// rather than running out its wait on a calm panel), sampled between the steps. The sanitizers and
+// the harness's JNI checks watch throughout.
 //
 //   soak [--hours H] [--seed S] [--run R] [--episodes N] [--keep-going]
 //
@@ -32,6 +34,7 @@
 
 #include "busy_watch.h"
 #include "calm_user.h"
+#include "error_end_watch.h"
 #include "hold_watch.h"
 #include "holder_watch.h"
 #include "link_watch.h"
@@ -151,6 +154,7 @@ class AppRun {
         touches_(app_),
         holders_(app_),
         busy_(app_),
+        errorEnds_(app_, faults_),
         simulated_(simulated) {}
 
   ~AppRun() { simulated_ += app_.h.now(); }
@@ -226,8 +230,8 @@ class AppRun {
   // The rules that hold at every step, the first one broken.
   std::string watch() {
     // A link made behind the user's back comes before the page moves it sets off.
-    for (std::string m : {popups_.look(), links_.look(touches_.takeListTaps()), touches_.look(),
-                          holders_.look(), busy_.look()})
+    for (std::string m : {popups_.look(), errorEnds_.look(), links_.look(touches_.takeListTaps()),
+                          touches_.look(), holders_.look(), busy_.look()})
       if (!m.empty()) return m;
     return {};
   }
@@ -351,6 +355,7 @@ class AppRun {
   TouchWatch touches_;
   HolderWatch holders_;
   BusyWatch busy_;
+  ErrorEndWatch errorEnds_;
   StoredNames names_;
   std::deque<std::string> recent_;
   double& simulated_;

@@ -77,6 +77,7 @@ void Harness::frame() {
   thread_.runUntil(now_);
   if (!options_.pauseWhileStopped || stage_->animating()) stage_->frame(static_cast<float>(dt));
   reportJni(jvm_);
+  if (onFrame_) onFrame_();
 }
 
 void Harness::advance(double seconds) {

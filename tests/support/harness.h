@@ -68,6 +68,8 @@ class Harness {
   // says whether it held.
   bool runUntil(const std::function<bool()>& done, double limit);
   double now() const { return now_; }
+  // Called after each frame, for a watch that samples between the test's own steps.
+  void setOnFrame(std::function<void()> onFrame) { onFrame_ = std::move(onFrame); }
 
   // --- the user ---
   // A finger down and up at a point in design space, one frame apart.
@@ -104,6 +106,7 @@ class Harness {
   std::unique_ptr<engine::Application> app_;
   double now_ = 0;
   int touchId_ = 0;
+  std::function<void()> onFrame_;
 };
 
 }  // namespace harness

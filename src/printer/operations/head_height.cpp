@@ -24,7 +24,7 @@ void PrinterCtrlPlugin::CommandMediaSetupGetHeadHeight(Node* node, Done done) {
       [](Run<int>& r, const PanelLine& l1, const PanelLine& l2) {
         if (shows(l1, kHeadHeightTitle, r.english())) r.finish(headHeight(l2, 0, r.english()));
       },
-      {}, "M D4 R"_keys.packets(keyConditions()));
+      {.walksAgain = true}, "M D4 R"_keys.packets(keyConditions()));
 }
 
 void PrinterCtrlPlugin::CommandMediaSetupGetHeadHeightPoll(Node* node, Done done) {

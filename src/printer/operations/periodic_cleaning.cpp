@@ -65,7 +65,7 @@ void PrinterCtrlPlugin::CommandSettingGetPeriodicCleaning(Node* node, DoneVector
             return;
         }
       },
-      {}, kPath.packets(keyConditions()));
+      {.walksAgain = true}, kPath.packets(keyConditions()));
 }
 
 void PrinterCtrlPlugin::CommandSettingSetPeriodicCleaning(Node* node, Done done,

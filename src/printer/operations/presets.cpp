@@ -36,7 +36,7 @@ void PrinterCtrlPlugin::CommandPresetGetCurrent(Node* node, Done done) {
           r.finish(r.value);
         }
       },
-      {}, "M O"_keys.packets(keyConditions()));
+      {.walksAgain = true}, "M O"_keys.packets(keyConditions()));
 }
 
 void PrinterCtrlPlugin::CommandPresetLoad(Node* node, Done done, int steps) {

@@ -82,7 +82,7 @@ void PrinterCtrlPlugin::CommandInkRemainForNewOptionMenu(Node* node, DoneVector 
           r.finish(r.values);
         }
       },
-      {}, "M O D1"_keys.packets(keyConditions()));
+      {.walksAgain = true}, "M O D1"_keys.packets(keyConditions()));
 }
 
 void PrinterCtrlPlugin::CommandInkRemainForOldOptionMenu(Node* node, DoneVector done) {
@@ -109,7 +109,7 @@ void PrinterCtrlPlugin::CommandInkRemainForOldOptionMenu(Node* node, DoneVector 
           r.finish(r.values);
         }
       },
-      {}, "M D8 R1"_keys.packets(keyConditions()));
+      {.walksAgain = true}, "M D8 R1"_keys.packets(keyConditions()));
 }
 
 void PrinterCtrlPlugin::CommandReGetInkRemain(Node* node, DoneVector done) {

@@ -122,6 +122,14 @@ void sendStep(Run<int>& r, const ValueSetting& s, int current, int target) {
   }
 }
 
+// An exit key sent as an error screen came up was taken by it: once the error has gone and the
+// setting's screen still shows, the key is pressed again. It only moves; nothing is stored by it.
+void exitAgainAfterError(Run<int>& r, const ValueSetting& s, const PanelLine& l1) {
+  if (!r.heldByError() || !shows(l1, s.title, r.english())) return;
+  r.send(s.exitKey);
+  r.go(r.state());
+}
+
 }  // namespace
 
 int temperatureBase(const PrinterCtrlPlugin& c) {
@@ -171,11 +179,14 @@ void readValue(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Do
           r.value = v;
           r.send(s.exitKey);
           r.go(1);
-        } else if (r.state() == 1 && ctl.IsTopMessage(l1)) {
-          r.finish(r.value);
+        } else if (r.state() == 1) {
+          if (ctl.IsTopMessage(l1))
+            r.finish(r.value);
+          else
+            exitAgainAfterError(r, s, l1);
         }
       },
-      {}, s.path.packets(ctl.keyConditions()));
+      {.walksAgain = true}, s.path.packets(ctl.keyConditions()));
 }
 
 void stepValue(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Done done,
@@ -187,7 +198,10 @@ void stepValue(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Do
         const bool title = shows(l1, s.title, r.english());
         const int state = r.state();
         if (state == 4) {
-          if (ctl.IsTopMessage(l1)) r.finish(ERR_OK);
+          if (ctl.IsTopMessage(l1))
+            r.finish(ERR_OK);
+          else
+            exitAgainAfterError(r, s, l1);
           return;
         }
         if (state == 0) {
@@ -227,7 +241,7 @@ void stepValue(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Do
           }
         }
       },
-      {.timeout = s.stepTimeout}, s.path.packets(ctl.keyConditions()));
+      {.timeout = s.stepTimeout, .walksAgain = true}, s.path.packets(ctl.keyConditions()));
 }
 
 }  // namespace printer

@@ -77,7 +77,7 @@ void readHeads(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Do
           r.finish(r.values);
         }
       },
-      {}, path.packets(ctl.keyConditions()));
+      {.walksAgain = true}, path.packets(ctl.keyConditions()));
 }
 
 // From a value the column cannot reach the target from (between two half steps, or unread), no
@@ -130,7 +130,7 @@ void writeHeads(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::D
           r.finish(ERR_OK);
         }
       },
-      {}, path.packets(ctl.keyConditions()));
+      {.walksAgain = true}, path.packets(ctl.keyConditions()));
 }
 
 void readPair(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::DoneVector done,
@@ -146,7 +146,7 @@ void readPair(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Don
           r.finish(r.values);
         }
       },
-      {}, path.packets(ctl.keyConditions()));
+      {.walksAgain = true}, path.packets(ctl.keyConditions()));
 }
 
 constexpr int kPairWait = 60;
@@ -190,7 +190,7 @@ void writePair(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Do
           r.go(4);
         }
       },
-      {.timeout = kPairWait}, path.packets(ctl.keyConditions()));
+      {.timeout = kPairWait, .walksAgain = true}, path.packets(ctl.keyConditions()));
 }
 
 }  // namespace

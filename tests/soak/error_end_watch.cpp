@@ -1,0 +1,111 @@
+#include "error_end_watch.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/error_decisions.h"
+#include "popup_watch.h"
+#include "printer/bridge/indicator_plugin.h"
+#include "printer/error_code.h"
+#include "random_user.h"
+#include "widgets/popup_plugin.h"
+
+namespace soak {
+
+namespace {
+
+// Often enough to see a popup before the user's next tap; the printer redraws every half second.
+constexpr double kSamplePeriod = 0.25;
+// The app ends an error after two redraws without it; this leaves room for the link's delay,
+// the frames that close the popup and the sampling.
+constexpr double kPopupGrace = 3;
+// A wait that runs out on a panel that was calm and heard this long waited for nothing: the
+// shortest wait is five seconds, and an operation that goes on sees a redraw every half second.
+constexpr double kCalmBeforeTimeout = 4;
+
+// What the printer shows besides its menus: an error, a job, the power states.
+bool calmAt(const std::string& cursor) {
+  for (const char* busy : {"ERROR", "JOB ", "OFF", "ASLEEP", "BANNER", "SETUP "})
+    if (cursor.rfind(busy, 0) == 0) return false;
+  return true;
+}
+
+std::string seconds(double s) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f s", s);
+  return text;
+}
+
+}  // namespace
+
+ErrorEndWatch::ErrorEndWatch(screentest::Screens& app, const PrinterFaults& faults)
+    : app_(app), faults_(faults) {
+  app_.h.setOnFrame([this] { frame(); });
+}
+
+ErrorEndWatch::~ErrorEndWatch() { app_.h.setOnFrame(nullptr); }
+
+void ErrorEndWatch::frame() {
+  double now = app_.h.now();
+  if (now < nextSample_ || !broken_.empty()) return;
+  nextSample_ = now + kSamplePeriod;
+  sample(now);
+}
+
+bool ErrorEndWatch::operationRuns() const {
+  return app_.indicatorShown() || !IndicatorPlugin::mLastMessage.empty();
+}
+
+void ErrorEndWatch::sample(double now) {
+  auto& h = app_.h;
+  bool heard =
+      h.printer().connected() && !faults_.muddled() && app_.app && !app_.app->inBackground();
+  if (!heard)
+    heardSince_ = -1;
+  else if (heardSince_ < 0)
+    heardSince_ = now;
+  std::string cursor = h.printer().cursor();
+  bool calm = calmAt(cursor);
+  if (!calm)
+    calmSince_ = -1;
+  else if (calmSince_ < 0)
+    calmSince_ = now;
+  lookAtPopups(now, heard && calm && !h.stage().inTransition());
+  // Judged before it is updated: the operation's end and the popup of its timeout come together.
+  bool runs = operationRuns();
+  if (runs && cursor == "ERROR") cut_ = true;
+  if (!runs) cut_ = false;
+}
+
+void ErrorEndWatch::lookAtPopups(double now, bool judging) {
+  double calmFor = judging ? now - std::max(calmSince_, heardSince_) : 0;
+  std::erase_if(seen_, [](const engine::WeakHandle& w) { return w.expired(); });
+  for (PopupPlugin* p : visibleOf<PopupPlugin>(app_.h.stage().runningScene())) {
+    int code = errorCodeOf(p);
+    // Why: a popup that stays after its error tells the user of a fault that is no more, and the
+    // operation behind it waits for an answer that nothing asks for any longer.
+    if (judging && calmFor > kPopupGrace && app::errors::endsWithItsError(code)) {
+      broken_ = "rule broken: an error popup goes with its error (" + describePopup(p) +
+                " stands " + seconds(calmFor) + " at " + seconds(now) +
+                " after the printer last showed an error, its link heard throughout)";
+      return;
+    }
+    if (code != printer::ERR_UNKNOWN) continue;
+    bool judged = std::any_of(seen_.begin(), seen_.end(),
+                              [p](const engine::WeakHandle& w) { return w.get() == p; });
+    if (judged) continue;
+    seen_.emplace_back(p);
+    // Why: an operation that an error cut short and that sits once the error is gone ends in a
+    // timeout, the unknown error, and the user never learns whether the value was written.
+    if (judging && cut_ && calmFor >= kCalmBeforeTimeout) {
+      broken_ =
+          "rule broken: an operation cut by an error goes on once the error is gone (it "
+          "ended in the unknown error at " +
+          seconds(now) + " after " + seconds(calmFor) +
+          " of a calm panel, its link heard throughout)";
+      return;
+    }
+  }
+}
+
+}  // namespace soak
