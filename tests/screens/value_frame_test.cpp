@@ -274,7 +274,6 @@ TEST_P(CutSaves, GoOnOnceTheCoverIsClosed) {
   ASSERT_TRUE(s.h.runUntil([&] { return s.h.printer().cursor() == kFeed; }, 2));
   s.h.advance(0.6);  // the menu's redraw has come
   if (c.answered) {
-    std::printf("DBG now %f printer %s\n", s.h.now(), s.h.printer().lineUtf8(0).c_str());
     ASSERT_TRUE(s.tapKey("STRING_POPUP_LAYER_BASE_BTN1", 1));
   }
   EXPECT_TRUE(s.h.runUntil([&] { return !BaseLayer::mIsErrorPopup; }, 2))
