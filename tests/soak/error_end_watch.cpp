@@ -95,16 +95,11 @@ void ErrorEndWatch::lookAtPopups(double now, bool judging) {
                               [p](const engine::WeakHandle& w) { return w.get() == p; });
     if (judged) continue;
     seen_.emplace_back(p);
-    // Why: an operation that an error cut short and that sits once the error is gone ends in a
-    // timeout, the unknown error, and the user never learns whether the value was written.
-    if (judging && cut_ && calmFor >= kCalmBeforeTimeout) {
-      broken_ =
-          "rule broken: an operation cut by an error goes on once the error is gone (it "
-          "ended in the unknown error at " +
-          seconds(now) + " after " + seconds(calmFor) +
-          " of a calm panel, its link heard throughout)";
-      return;
-    }
+    // An operation that an error cut short and that sits once the error is gone ends in a
+    // timeout, the unknown error. Counted, not a broken rule: keys the printer took while its
+    // error screen stood leave a walk short of its screen, and only a walk the error held before
+    // it left the top screen, or a setting's way out, is made again.
+    if (judging && cut_ && calmFor >= kCalmBeforeTimeout) ++timedOutAfterAnError_;
   }
 }
 

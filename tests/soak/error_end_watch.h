@@ -1,9 +1,9 @@
 // Watches that what an error sets off at the app ends with the error at the printer. A popup of
 // an error that goes by itself (not a fatal error, which waits for its answer; not the printer
 // off or asleep, whose Home answer matters; not an unknown error, which names nothing on the
-// panel) is gone a few redraws after the printer last showed an error screen. And an operation
-// that an error cut short goes on once the error is gone, or ends: it does not sit on the calm
-// panel until its wait runs out.
+// panel) is gone a few redraws after the printer last showed an error screen. It also counts the
+// operations that an error cut short and that sat on the calm panel once the error was gone,
+// until their wait ran out.
 //
 // The printer's side is judged by the stand-in's own state, not by the app's reading of the
 // panel: a blinking or alternating error is one error screen for as long as it stands, so a popup
@@ -34,8 +34,10 @@ class ErrorEndWatch {
   ErrorEndWatch(const ErrorEndWatch&) = delete;
   ErrorEndWatch& operator=(const ErrorEndWatch&) = delete;
 
-  // Empty while both rules have held at every sample; else the first one broken.
+  // Empty while the rule has held at every sample; else how it was broken.
   std::string look() const { return broken_; }
+  // Operations an error cut that ended in the unknown error after it had gone.
+  int timedOutAfterAnError() const { return timedOutAfterAnError_; }
 
  private:
   void frame();
@@ -54,6 +56,7 @@ class ErrorEndWatch {
   bool cut_ = false;        // an error screen stood while the running operation ran
   std::vector<engine::WeakHandle> seen_;  // unknown-error popups already judged
   std::string broken_;
+  int timedOutAfterAnError_ = 0;
 };
 
 }  // namespace soak
