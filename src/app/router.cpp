@@ -25,6 +25,11 @@ bool gRecovering = false;
 engine::Weak<BaseLayer> gRunning;
 engine::Weak<BaseLayer> gJoined;
 
+// The screen whose owed head adjustment is under way. A gated action asked for meanwhile (Back
+// tapped again) starts no second adjustment, whose MENU presses would cross the first's, and makes
+// no second move: the first action follows the adjustment. It ends with that screen.
+engine::Weak<BaseLayer> gAdjusting;
+
 engine::Scene* phonePage(int main, int sub) {
   PrinterRemoteApp* app = PrinterRemoteApp::get();
   if (!app || main < 0 || main > kLastTablePage) return nullptr;
@@ -137,8 +142,11 @@ bool BaseLayer::checkCompatibility() {
 void BaseLayer::needHeadAdjust(bool need) { mNeedHeadAdjust = need; }
 
 void BaseLayer::setHeadAdjust(const std::function<void(int)>& continuation) {
+  if (gAdjusting) return;
+  gAdjusting = engine::Weak<BaseLayer>(this);
   showIndicator(app::text("STRING_LAYER_BASE_INDICATOR_MSG"));
   printerCtrl()->CommandHeadAdjust(this, [this, continuation](int code) {
+    gAdjusting = engine::Weak<BaseLayer>();
     hideIndicator();
     mNeedHeadAdjust = false;
     // An answer to an error popup that cut the adjustment short has already decided where the

@@ -207,6 +207,34 @@ TEST(Gates, AnAnswerThatEndsTheOwedAdjustmentIsTheOnlyPageMove) {
   BaseLayer::needHeadAdjust(false);
 }
 
+// Back tapped again while the owed adjustment runs (an error popup hid its indicator, say): the
+// second tap starts no adjustment of its own, whose MENU presses would cross the first's, and the
+// main menu comes once.
+TEST(Gates, BackTappedAgainDuringTheOwedAdjustmentMovesOnce) {
+  App a(options(false));
+  ASSERT_TRUE(a.connect());
+  ASSERT_TRUE(a.tapKey("STRING_STATUS"));
+  ASSERT_TRUE(a.waitFor<StatusLayer>(20));
+  ASSERT_TRUE(a.quiet());
+  BaseLayer::needHeadAdjust(true);
+  a.h.printer().setSilent(true);
+  a.h.device().clearLog();
+  engine::Node* header = a.screen()->getChildByTag(BaseLayer::kHeaderTag);
+  engine::Node* back =
+      header->getChildByTag(BaseLayer::kHeaderLeftMenuTag)->children().front().get();
+  a.tapNode(back);
+  ASSERT_TRUE(a.h.runUntil([&] { return a.indicatorShown(); }, 2));
+  a.tapNode(back);
+  a.h.printer().setSilent(false);
+  ASSERT_TRUE(a.waitFor<TopScene>(30));
+  a.h.advance(3);
+  int moves = 0;
+  for (const auto& l : a.h.device().logLines()) moves += l.message.starts_with("storePageID ");
+  EXPECT_EQ(moves, 1);
+  EXPECT_FALSE(BaseLayer::mNeedHeadAdjust);
+  BaseLayer::needHeadAdjust(false);
+}
+
 TEST(Gates, AHeadAdjustmentWhoseScreenGoesLeavesNoIndicator) {
   App a(options(false));
   ASSERT_TRUE(a.connect());
