@@ -80,13 +80,21 @@ void ErrorEndWatch::sample(double now) {
 void ErrorEndWatch::lookAtPopups(double now, bool judging) {
   double calmFor = judging ? now - std::max(calmSince_, heardSince_) : 0;
   std::erase_if(seen_, [](const engine::WeakHandle& w) { return w.expired(); });
+  std::erase_if(popupsSeen_, [](const Seen& s) { return s.popup.expired(); });
   for (PopupPlugin* p : visibleOf<PopupPlugin>(app_.h.stage().runningScene())) {
     int code = errorCodeOf(p);
+    // An error that an operation's own keys clear at once may stand between two samples only;
+    // its popup came with it, so the popup is judged from its coming at the latest.
+    auto first = std::find_if(popupsSeen_.begin(), popupsSeen_.end(),
+                              [p](const Seen& s) { return s.popup.get() == p; });
+    if (first == popupsSeen_.end())
+      first = popupsSeen_.insert(popupsSeen_.end(), Seen{engine::WeakHandle(p), now});
+    double standsFor = std::min(calmFor, now - first->since);
     // Why: a popup that stays after its error tells the user of a fault that is no more, and the
     // operation behind it waits for an answer that nothing asks for any longer.
-    if (judging && calmFor > kPopupGrace && app::errors::endsWithItsError(code)) {
+    if (judging && standsFor > kPopupGrace && app::errors::endsWithItsError(code)) {
       broken_ = "rule broken: an error popup goes with its error (" + describePopup(p) +
-                " stands " + seconds(calmFor) + " at " + seconds(now) +
+                " stands " + seconds(standsFor) + " at " + seconds(now) +
                 " after the printer last showed an error, its link heard throughout)";
       return;
     }

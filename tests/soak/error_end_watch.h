@@ -55,6 +55,11 @@ class ErrorEndWatch {
   double heardSince_ = -1;  // the app hears every redraw
   bool cut_ = false;        // an error screen stood while the running operation ran
   std::vector<engine::WeakHandle> seen_;  // unknown-error popups already judged
+  struct Seen {
+    engine::WeakHandle popup;
+    double since;  // the first sample that saw it
+  };
+  std::vector<Seen> popupsSeen_;
   std::string broken_;
   int timedOutAfterAnError_ = 0;
 };
