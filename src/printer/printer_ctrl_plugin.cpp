@@ -265,7 +265,11 @@ void PrinterCtrlPlugin::UnRegisterInterruptEvent(Node* node) {
   interrupts_.UnRegisterInterruptEvent(node);
 }
 void PrinterCtrlPlugin::setInterruptResult(Node*, bool answer) {
+  const bool held = interrupts_.interruptPending;
   interrupts_.setInterruptResult(answer);
+  // Only an answer to an error that held the operations lets them go on: a screen may answer every
+  // report, and a resumed matcher reports the panel again, which would answer and resume again.
+  if (!held) return;
   // The waiting operation goes on from the display it last saw: a printer whose display stays as
   // it is may not redraw for a long while. While the error still shows, the printer's answer to
   // the key that clears it is the redraw to go on from.
