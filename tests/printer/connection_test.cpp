@@ -10,16 +10,26 @@ using printer::ERR_POWER;
 using printer::ERR_UNKNOWN;
 constexpr int kConnected = 1, kDisconnected = 2, kFailed = -1, kSearchDone = 6;
 
+// Lets go of the link the rig made and waits until it is down.
+bool letGo(Rig& rig) {
+  bool down = false;
+  rig.ctl->Disconnect([&] { down = true; });
+  return rig.h.runUntil([&] { return down; }, 5);
+}
+
+// Records what the screen's own listener hears from now on.
+void listen(Rig& rig, std::vector<int>& heard) {
+  rig.ctl->RegisterCallbackEvent(
+      rig.screen.get(), [&heard](int s) { heard.push_back(s); }, -1);
+}
+
 TEST(Connection, AFailingConnectionIsTriedThreeTimesBeforeTheListenerHearsOfIt) {
   Rig rig;
   ASSERT_TRUE(rig.connect());
   auto& c = *rig.ctl;
-  bool down = false;
-  c.Disconnect([&] { down = true; });
-  ASSERT_TRUE(rig.h.runUntil([&] { return down; }, 5));
+  ASSERT_TRUE(letGo(rig));
   std::vector<int> statuses;
-  c.RegisterCallbackEvent(
-      rig.screen.get(), [&](int s) { statuses.push_back(s); }, -1);
+  listen(rig, statuses);
   rig.printer().refuseConnections(true);
   ASSERT_TRUE(c.Connect(rig.key));
   rig.h.advance(5);
@@ -33,8 +43,7 @@ TEST(Connection, AFailingConnectionIsTriedThreeTimesBeforeTheListenerHearsOfIt) 
   ASSERT_TRUE(c.Connect(rig.key));
   ASSERT_TRUE(rig.h.runUntil([&] { return c.getConnectState() == 2; }, 5));
   statuses.clear();
-  c.RegisterCallbackEvent(
-      rig.screen.get(), [&](int s) { statuses.push_back(s); }, -1);
+  listen(rig, statuses);
   rig.h.advance(0.5);
   c.RemoveCallbackEvent(rig.screen.get());
   rig.printer().dropLink();
@@ -69,13 +78,10 @@ TEST(Connection, EachAttemptHasItsFullTimeAndASuccessEndsTheRetries) {
     ASSERT_TRUE(rig.connect()) << k.name;
     auto& c = *rig.ctl;
     if (!k.linkUp) {
-      bool down = false;
-      c.Disconnect([&] { down = true; });
-      ASSERT_TRUE(rig.h.runUntil([&] { return down; }, 5)) << k.name;
+      ASSERT_TRUE(letGo(rig)) << k.name;
     }
     std::vector<int> heard;
-    c.RegisterCallbackEvent(
-        rig.screen.get(), [&](int s) { heard.push_back(s); }, -1);
+    listen(rig, heard);
     k.printer(rig.printer());
     size_t from = rig.h.java().connectTimes.size();
     ASSERT_TRUE(c.Connect(rig.key)) << k.name;
@@ -264,12 +270,9 @@ TEST(Connection, AnAttemptThatHearsNothingIsRetriedThenFails) {
   Rig rig;
   ASSERT_TRUE(rig.connect());
   auto& c = *rig.ctl;
-  bool down = false;
-  c.Disconnect([&] { down = true; });
-  ASSERT_TRUE(rig.h.runUntil([&] { return down; }, 5));
+  ASSERT_TRUE(letGo(rig));
   std::vector<int> statuses;
-  c.RegisterCallbackEvent(
-      rig.screen.get(), [&](int s) { statuses.push_back(s); }, -1);
+  listen(rig, statuses);
   rig.printer().setSilent(true);
   ASSERT_TRUE(c.Connect(rig.key));
   rig.h.advance(35);
@@ -321,13 +324,10 @@ TEST(Connection, AnUnreportedReplacedCloseIsForgottenWithTheAttemptThatOwedIt) {
     Rig rig({}, slow);
     ASSERT_TRUE(rig.connect()) << k.name;
     auto& c = *rig.ctl;
-    bool down = false;
-    c.Disconnect([&] { down = true; });
-    ASSERT_TRUE(rig.h.runUntil([&] { return down; }, 5)) << k.name;
+    ASSERT_TRUE(letGo(rig)) << k.name;
     rig.h.advance(1);
     std::vector<int> heard;
-    c.RegisterCallbackEvent(
-        rig.screen.get(), [&](int s) { heard.push_back(s); }, -1);
+    listen(rig, heard);
     rig.h.java().reportsReplacedCloses = false;
     ASSERT_TRUE(c.Connect(rig.key)) << k.name;
     rig.h.advance(0.1);
@@ -346,12 +346,9 @@ TEST(Connection, TheLastAttemptGivenUpIsClosedAndItsCloseIsHeardByNobody) {
   Rig rig;
   ASSERT_TRUE(rig.connect());
   auto& c = *rig.ctl;
-  bool down = false;
-  c.Disconnect([&] { down = true; });
-  ASSERT_TRUE(rig.h.runUntil([&] { return down; }, 5));
+  ASSERT_TRUE(letGo(rig));
   std::vector<int> heard;
-  c.RegisterCallbackEvent(
-      rig.screen.get(), [&](int s) { heard.push_back(s); }, -1);
+  listen(rig, heard);
   rig.printer().setSilent(true);
   ASSERT_TRUE(c.Connect(rig.key));
   rig.h.advance(35);
@@ -374,9 +371,7 @@ TEST(Connection, AnAttemptGivenUpWhileNoPrinterIsKnownOwesNoClose) {
   Rig rig({}, slow);
   ASSERT_TRUE(rig.connect());
   auto& c = *rig.ctl;
-  bool down = false;
-  c.Disconnect([&] { down = true; });
-  ASSERT_TRUE(rig.h.runUntil([&] { return down; }, 5));
+  ASSERT_TRUE(letGo(rig));
   std::vector<int> heard;
   c.RegisterCallbackEvent(
       rig.screen.get(),
