@@ -166,15 +166,27 @@ INSTANTIATE_TEST_SUITE_P(Layouts, StartPage, ::testing::Values(false, true),
 namespace apptest {
 namespace {
 
+// Connects and opens the status page, once it is quiet; its back button, or null.
+engine::Node* backOnStatus(App& a) {
+  if (!a.connect() || !a.tapKey("STRING_STATUS") || !a.waitFor<StatusLayer>(20) || !a.quiet())
+    return nullptr;
+  engine::Node* header = a.screen()->getChildByTag(BaseLayer::kHeaderTag);
+  return header->getChildByTag(BaseLayer::kHeaderLeftMenuTag)->children().front().get();
+}
+
+// The page moves the log tells of since it was last cleared.
+int pageMoves(App& a) {
+  int moves = 0;
+  for (const auto& l : a.h.device().logLines()) moves += l.message.starts_with("storePageID ");
+  return moves;
+}
+
 TEST(Gates, BackWithAHeadAdjustmentOwedRunsItFirstAndThenGoesBack) {
   App a(options(false));
-  ASSERT_TRUE(a.connect());
-  ASSERT_TRUE(a.tapKey("STRING_STATUS"));
-  ASSERT_TRUE(a.waitFor<StatusLayer>(20));
-  ASSERT_TRUE(a.quiet());
+  engine::Node* back = backOnStatus(a);
+  ASSERT_NE(back, nullptr);
   BaseLayer::needHeadAdjust(true);
-  engine::Node* header = a.screen()->getChildByTag(BaseLayer::kHeaderTag);
-  a.tapNode(header->getChildByTag(BaseLayer::kHeaderLeftMenuTag)->children().front().get());
+  a.tapNode(back);
   EXPECT_TRUE(a.h.runUntil([&] { return a.indicatorShown(); }, 2)) << "the adjustment runs";
   ASSERT_TRUE(a.waitFor<TopScene>(60));
   EXPECT_FALSE(BaseLayer::mNeedHeadAdjust);
@@ -184,15 +196,12 @@ TEST(Gates, BackWithAHeadAdjustmentOwedRunsItFirstAndThenGoesBack) {
 // the user home, and Back's own move is not made on top of it, so the main menu comes once.
 TEST(Gates, AnAnswerThatEndsTheOwedAdjustmentIsTheOnlyPageMove) {
   App a(options(false));
-  ASSERT_TRUE(a.connect());
-  ASSERT_TRUE(a.tapKey("STRING_STATUS"));
-  ASSERT_TRUE(a.waitFor<StatusLayer>(20));
-  ASSERT_TRUE(a.quiet());
+  engine::Node* back = backOnStatus(a);
+  ASSERT_NE(back, nullptr);
   // Quick redraws, so the adjustment hears the answer while its screen still fades out.
   a.h.printer().setRedrawPeriod(0.1);
   BaseLayer::needHeadAdjust(true);
-  engine::Node* header = a.screen()->getChildByTag(BaseLayer::kHeaderTag);
-  a.tapNode(header->getChildByTag(BaseLayer::kHeaderLeftMenuTag)->children().front().get());
+  a.tapNode(back);
   ASSERT_TRUE(a.h.runUntil([&] { return a.indicatorShown(); }, 2));
   a.h.printer().powerButton();
   ASSERT_TRUE(a.h.runUntil([&] { return a.find<PopupPlugin>() != nullptr; }, 20));
@@ -200,9 +209,7 @@ TEST(Gates, AnAnswerThatEndsTheOwedAdjustmentIsTheOnlyPageMove) {
   a.tapNode(a.find<engine::MenuItem>(a.find<PopupPlugin>()));
   ASSERT_TRUE(a.waitFor<TopScene>(20));
   a.h.advance(3);
-  int moves = 0;
-  for (const auto& l : a.h.device().logLines()) moves += l.message.starts_with("storePageID ");
-  EXPECT_EQ(moves, 1);
+  EXPECT_EQ(pageMoves(a), 1);
   EXPECT_FALSE(BaseLayer::mNeedHeadAdjust);
   BaseLayer::needHeadAdjust(false);
 }
@@ -212,39 +219,29 @@ TEST(Gates, AnAnswerThatEndsTheOwedAdjustmentIsTheOnlyPageMove) {
 // main menu comes once.
 TEST(Gates, BackTappedAgainDuringTheOwedAdjustmentMovesOnce) {
   App a(options(false));
-  ASSERT_TRUE(a.connect());
-  ASSERT_TRUE(a.tapKey("STRING_STATUS"));
-  ASSERT_TRUE(a.waitFor<StatusLayer>(20));
-  ASSERT_TRUE(a.quiet());
+  engine::Node* back = backOnStatus(a);
+  ASSERT_NE(back, nullptr);
   BaseLayer::needHeadAdjust(true);
   a.h.printer().setSilent(true);
   a.h.device().clearLog();
-  engine::Node* header = a.screen()->getChildByTag(BaseLayer::kHeaderTag);
-  engine::Node* back =
-      header->getChildByTag(BaseLayer::kHeaderLeftMenuTag)->children().front().get();
   a.tapNode(back);
   ASSERT_TRUE(a.h.runUntil([&] { return a.indicatorShown(); }, 2));
   a.tapNode(back);
   a.h.printer().setSilent(false);
   ASSERT_TRUE(a.waitFor<TopScene>(30));
   a.h.advance(3);
-  int moves = 0;
-  for (const auto& l : a.h.device().logLines()) moves += l.message.starts_with("storePageID ");
-  EXPECT_EQ(moves, 1);
+  EXPECT_EQ(pageMoves(a), 1);
   EXPECT_FALSE(BaseLayer::mNeedHeadAdjust);
   BaseLayer::needHeadAdjust(false);
 }
 
 TEST(Gates, AHeadAdjustmentWhoseScreenGoesLeavesNoIndicator) {
   App a(options(false));
-  ASSERT_TRUE(a.connect());
-  ASSERT_TRUE(a.tapKey("STRING_STATUS"));
-  ASSERT_TRUE(a.waitFor<StatusLayer>(20));
-  ASSERT_TRUE(a.quiet());
+  engine::Node* back = backOnStatus(a);
+  ASSERT_NE(back, nullptr);
   BaseLayer::needHeadAdjust(true);
   a.h.printer().setSilent(true);
-  engine::Node* header = a.screen()->getChildByTag(BaseLayer::kHeaderTag);
-  a.tapNode(header->getChildByTag(BaseLayer::kHeaderLeftMenuTag)->children().front().get());
+  a.tapNode(back);
   ASSERT_TRUE(a.h.runUntil([&] { return a.indicatorShown(); }, 2));
   // The indicator takes no touches, so the screen can go before the answer comes; a bare scene
   // takes its place here, with no indicator of its own to hide this one by chance.
@@ -256,13 +253,10 @@ TEST(Gates, AHeadAdjustmentWhoseScreenGoesLeavesNoIndicator) {
 
 TEST(Gates, TheLockRefusesTheBackButtonWithItsPopup) {
   App a(options(false));
-  ASSERT_TRUE(a.connect());
-  ASSERT_TRUE(a.tapKey("STRING_STATUS"));
-  ASSERT_TRUE(a.waitFor<StatusLayer>(20));
-  ASSERT_TRUE(a.quiet());
+  engine::Node* back = backOnStatus(a);
+  ASSERT_NE(back, nullptr);
   BaseLayer::lockPageMove();
-  engine::Node* header = a.screen()->getChildByTag(BaseLayer::kHeaderTag);
-  a.tapNode(header->getChildByTag(BaseLayer::kHeaderLeftMenuTag)->children().front().get());
+  a.tapNode(back);
   EXPECT_TRUE(a.waitForKey("STRING_POPUP_LAYER_BASE_MSG9", 2));
   a.h.advance(1);
   EXPECT_NE(a.find<StatusLayer>(), nullptr);
