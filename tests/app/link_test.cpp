@@ -160,16 +160,26 @@ TEST(Connecting, ALastAttemptThatEndsDisconnectedIsAFailureToo) {
   EXPECT_FALSE(a.indicatorShown());
 }
 
+// Link reports that come a second late, so that a search ends while a printer connects.
+harness::Options slowReports() {
+  harness::Options slow = options(false);
+  slow.reportDelay = 1;
+  return slow;
+}
+
+// From the printer list: a search started by the user, then a tap on the printer.
+bool searchThenTap(App& a) {
+  if (!a.toList()) return false;
+  a.find<StartScene>()->onUpdate(nullptr);
+  return a.tap(a.h.printer().scanKey());
+}
+
 // A search the user started ending while a printer connects: the busy indicator stays the
 // connection's until the main menu takes over, so the list takes no second tap that would close
 // the link being made and connect again.
 TEST(Connecting, ASearchEndingWhileAPrinterConnectsKeepsTheIndicator) {
-  harness::Options slow = options(false);
-  slow.reportDelay = 1;
-  App a(slow);
-  ASSERT_TRUE(a.toList());
-  a.find<StartScene>()->onUpdate(nullptr);
-  ASSERT_TRUE(a.tap(a.h.printer().scanKey()));
+  App a(slowReports());
+  ASSERT_TRUE(searchThenTap(a));
   double hiddenAt = -1;
   ASSERT_TRUE(a.h.runUntil(
       [&] {
@@ -199,12 +209,8 @@ TEST(Connecting, APrinterThatAnswersAfterTheAttemptsGaveUpConnectsNothing) {
 // The list told to open a page on connecting while the user's own tap is connecting: a search
 // that ends then starts no second connection over the one being made.
 TEST(Connecting, TheListConnectsByItselfOnlyWhenNoPrinterIsConnecting) {
-  harness::Options slow = options(false);
-  slow.reportDelay = 1;
-  App a(slow);
-  ASSERT_TRUE(a.toList());
-  a.find<StartScene>()->onUpdate(nullptr);
-  ASSERT_TRUE(a.tap(a.h.printer().scanKey()));
+  App a(slowReports());
+  ASSERT_TRUE(searchThenTap(a));
   a.app->openPageOnConnect(0, 0);
   ASSERT_TRUE(a.waitFor<TopScene>(30));
   EXPECT_EQ(a.h.java().connectTimes.size(), 1u);
