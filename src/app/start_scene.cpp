@@ -262,8 +262,10 @@ void StartScene::callbackStatus(int status) {
             if (app->IsTabletUI()) {
               next = TabletScene::createScene(result);
             } else {
-              next = TopScene::createScene(result);
+              // Stored first, as the router does: the main menu counts the page moves made after
+              // it was built as pages asked for besides its own.
               app->storePageID(page::kTopMenu, 0);
+              next = TopScene::createScene(result);
             }
             engine::Stage::get().replaceScene(next);
           },

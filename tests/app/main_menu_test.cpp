@@ -160,6 +160,30 @@ TEST_P(StartPage, ConnectsToTheFirstPrinterAndOpensThePageByItself) {
 INSTANTIATE_TEST_SUITE_P(Layouts, StartPage, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Tablet" : "Phone"; });
 
+// A page the main menu opens by itself (the tablet's status page; on the phone one asked for by
+// the screen) opens on every connection of the session: the page moves of an earlier connection,
+// and the main menu's own, are no page the user asked for.
+class OwnPage : public ::testing::TestWithParam<bool> {};
+
+TEST_P(OwnPage, OpensOnEveryConnectionOfTheSession) {
+  const bool tablet = GetParam();
+  App a(options(tablet));
+  ASSERT_TRUE(a.connect());
+  for (int connection = 1; connection <= 2; ++connection) {
+    SCOPED_TRACE(connection);
+    if (!tablet) dynamic_cast<MainMenuLayer&>(*a.top()).openOwnPage(page::kStatus, 0);
+    EXPECT_TRUE(a.waitFor<StatusLayer>(30));
+    ASSERT_TRUE(a.quiet());
+    BaseLayer::movePage(page::kStartScreen, 0, nullptr);
+    ASSERT_TRUE(a.waitForText(a.h.printer().scanKey(), 15));
+    ASSERT_TRUE(a.tap(a.h.printer().scanKey()));
+    ASSERT_TRUE(a.mainMenuSettles());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, OwnPage, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Tablet" : "Phone"; });
+
 }  // namespace
 }  // namespace apptest
 
@@ -232,6 +256,36 @@ TEST(Gates, BackTappedAgainDuringTheOwedAdjustmentMovesOnce) {
   a.h.advance(3);
   EXPECT_EQ(pageMoves(a), 1);
   EXPECT_FALSE(BaseLayer::mNeedHeadAdjust);
+  BaseLayer::needHeadAdjust(false);
+}
+
+// The tablet's main menu stays while its pages come and go: every row tapped with an adjustment
+// owed runs it and then opens its page, not only the first.
+TEST(Gates, EachTabletRowThatOwesAnAdjustmentRunsItAndOpensItsPage) {
+  App a(options(true));
+  ASSERT_TRUE(a.connect());
+  ASSERT_TRUE(a.waitFor<StatusLayer>(30));
+  ASSERT_TRUE(a.quiet());
+  const std::string adjusting = a.text("STRING_LAYER_BASE_INDICATOR_MSG");
+  struct Row {
+    const char* key;
+    int main;
+  };
+  for (Row row : {Row{"STRING_PRESET", page::kPreset}, Row{"STRING_STATUS", page::kStatus}}) {
+    SCOPED_TRACE(row.key);
+    BaseLayer::needHeadAdjust(true);
+    a.h.device().clearLog();
+    ASSERT_TRUE(a.h.tapLabel(a.text(row.key)));
+    EXPECT_TRUE(a.h.runUntil(
+        [&] { return a.indicatorShown() && a.h.java().indicator.text == adjusting; }, 5));
+    ASSERT_TRUE(a.quiet(60));
+    a.h.advance(1);
+    EXPECT_FALSE(BaseLayer::mNeedHeadAdjust);
+    int main = -1;
+    a.app->getCurrentPageID(&main, nullptr);
+    EXPECT_EQ(main, row.main);
+    EXPECT_EQ(pageMoves(a), 1);
+  }
   BaseLayer::needHeadAdjust(false);
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/app_fixture.h"
 #include "app/base_layer.h"
+#include "app/start_scene.h"
 #include "diagnostics/diagnostics_pages.h"
 
 namespace diagtest {
@@ -26,8 +27,14 @@ class Diagnostics : public apptest::App {
   // Launched with the diagnostics page and connected, at the main menu.
   bool connectAll() {
     launchAll();
-    return waitForText(h.printer().scanKey(), 15) && tap(h.printer().scanKey()) &&
-           mainMenuSettles();
+    if (!waitForText(h.printer().scanKey(), 15)) {
+      // Printers the list leaves out are connected to directly, as the list would.
+      if (!find<StartScene>()) return false;
+      ctl().Connect(h.printer().scanKey());
+    } else if (!tap(h.printer().scanKey())) {
+      return false;
+    }
+    return mainMenuSettles();
   }
 };
 

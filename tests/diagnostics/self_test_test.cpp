@@ -136,8 +136,11 @@ INSTANTIATE_TEST_SUITE_P(Panels, EveryRun,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The int rows are the self-test's own table: its rows in its order with its values, whatever
-// other values the operation tests write.
-TEST(SelfTestTable, TheIntRowsInTheirOrderWithTheirValues) {
+// other values the operation tests write, and the same on a printer whose menu has rows the
+// self-test leaves out (the automatic middle pinch).
+class SelfTestTable : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SelfTestTable, TheIntRowsInTheirOrderWithTheirValues) {
   struct Row {
     const char* name;
     int length, temperature;
@@ -176,7 +179,9 @@ TEST(SelfTestTable, TheIntRowsInTheirOrderWithTheirValues) {
       {"CuttingPrior", any, any, {1, 0}},
       {"CuttingAutoEnvMatch", any, any, {0, 1}},
   };
-  SelfTest t(sim::Config{});
+  sim::Config printer;
+  printer.model = GetParam();
+  SelfTest t(printer);
   SettingsBTTestLayer* s = t.open();
   ASSERT_TRUE(s);
   ASSERT_EQ(s->intRows.size(), expected.size());
@@ -189,6 +194,13 @@ TEST(SelfTestTable, TheIntRowsInTheirOrderWithTheirValues) {
     EXPECT_EQ(row.values, expected[i].values);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Models, SelfTestTable, ::testing::Values("ZQ-810", "ZQ2-810"),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           std::erase(name, '-');
+                           return name;
+                         });
 
 TEST(SelfTestPage, TheSettingsSceneFactoryMakesItToo) {
   SelfTest t(sim::Config{});

@@ -46,5 +46,14 @@ TEST_F(Waiting, TimeoutsRestartsAndState) {
   EXPECT_NEAR(timedOutAt - start, 9.9, 0.05);
 }
 
+// A reset (a new connection) drops every wait at once: none of them times out afterwards, on a
+// screen that is still there.
+TEST_F(Waiting, AResetEndsEveryWaitWithItsTimer) {
+  wait(2);
+  rig.ctl->CommandResetVariable();
+  rig.h.advance(5);
+  EXPECT_LT(timedOutAt, 0) << "timed out at " << timedOutAt;
+}
+
 }  // namespace
 }  // namespace printer_test
