@@ -3,6 +3,7 @@
 #include <glib.h>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 namespace host {
@@ -35,8 +36,16 @@ Kind kindOf(gunichar c) {
 constexpr const char* kJoiningEndings = "いきしちひみりぎじびぴえけせねめれげべ";
 // The honorific prefixes belong to the word after them ("一度" "お試し"), not to the phrase before.
 constexpr const char* kPrefixes = "おご";
-// Particles that may stand before a word written in kana ("ヘッドを" "ふき取る").
+// Particles that may stand before a word written in kana ("ヘッドを" "ふき取る"), and those
+// that may stand between two words of a phrase ("帯状の" "むらを").
 constexpr const char* kObjectParticles = "をが";
+constexpr const char* kWordParticles = "をがの";
+
+// A verb after the conjunctive て or で that only helps the one before it ("して" "ください",
+// "されて" "いません"): the first kana of いる, ください, おく, みる, しまう and ある. ください
+// helps after any verb ("お試し" "ください").
+constexpr const char* kConjunctive = "てで";
+constexpr const char* kSubsidiary = "いくおみしあ";
 
 struct Letter {
   int at;
@@ -97,10 +106,19 @@ std::vector<bool> phraseEnds(const std::vector<Letter>& letters) {
   return ends;
 }
 
+// Whether ください begins at letters[i].
+bool startsPlease(const std::vector<Letter>& letters, size_t i) {
+  static const gunichar kPlease[] = {0x304F, 0x3060, 0x3055, 0x3044};
+  if (i + std::size(kPlease) > letters.size()) return false;
+  for (size_t k = 0; k < std::size(kPlease); ++k)
+    if (letters[i + k].c != kPlease[k]) return false;
+  return true;
+}
+
 // The words of the phrase letters[begin, end) where it has more than one: a compound of kanji,
 // katakana and Latin letters ("現在" "セットアップされている"), a compound verb ("読み" "込んで"),
-// and a particle after a word or a quoted name and what follows it in kana ("線が" "ぴったり…",
-// "「ﾀｶｲ」に" "してください").
+// a particle after a word or a quoted name and what follows it in kana ("線が" "ぴったり…",
+// "「ﾀｶｲ」に" "してください"), and a helping verb after て or で ("して" "ください").
 template <typename At>
 std::vector<TextRange> wordsOf(const std::vector<Letter>& letters, size_t begin, size_t end,
                                const At& at) {
@@ -113,8 +131,12 @@ std::vector<TextRange> wordsOf(const std::vector<Letter>& letters, size_t begin,
     bool afterParticle =
         a == Kind::Hiragana && b == Kind::Hiragana && i + 1 < end &&
         letters[i + 1].kind == Kind::Hiragana &&
-        (before == Kind::Close || (isWord(before) && among(letters[i - 1].c, kObjectParticles)));
-    if (!joint && !afterParticle) continue;
+        (before == Kind::Close || (isWord(before) && among(letters[i - 1].c, kWordParticles)));
+    bool subsidiary =
+        a == Kind::Hiragana && b == Kind::Hiragana &&
+        ((among(letters[i - 1].c, kConjunctive) && among(letters[i].c, kSubsidiary)) ||
+         startsPlease(letters, i));
+    if (!joint && !afterParticle && !subsidiary) continue;
     words.push_back({at(word), at(i)});
     word = i;
   }

@@ -5,6 +5,7 @@
 #include <glib.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -45,9 +46,9 @@ struct Letter {
 
 // Whether a line breaking before letters[i] splits what is read as one: a word, a word or a
 // quoted name and its kana, a run of kana (but for a particle after a word or a quoted name before
-// more kana, and an honorific prefix before a kanji), a bracket and what it encloses, punctuation
-// and what it ends.
-bool together(const std::vector<Letter>& letters, size_t i) {
+// more kana, a helping verb after て or で, and an honorific prefix before a kanji), a bracket and
+// what it encloses, punctuation and what it ends.
+bool together(const std::string& text, const std::vector<Letter>& letters, size_t i) {
   gunichar a = letters[i - 1].c, b = letters[i].c;
   Script x = scriptOf(a), y = scriptOf(b);
   if (x == Script::Open || y == Script::Close || y == Script::Stop) return true;
@@ -56,7 +57,10 @@ bool together(const std::vector<Letter>& letters, size_t i) {
   if (prefix) return false;
   if (x == Script::Hiragana && y == Script::Hiragana) {
     Script before = i >= 2 ? scriptOf(letters[i - 2].c) : Script::Other;
-    return !(before == Script::Close || (among(a, "をが") && before != Script::Hiragana));
+    bool helping = (among(a, "てで") && among(b, "いくおみしあ")) ||
+                   text.compare(letters[i].at, std::strlen("ください"), "ください") == 0;
+    return !(helping || before == Script::Close ||
+             (among(a, "をがの") && before != Script::Hiragana));
   }
   if (y == Script::Hiragana)
     return x == Script::Kanji || x == Script::Katakana || x == Script::Close;
@@ -96,8 +100,8 @@ TEST(JapaneseTexts, BreakOnlyBetweenPhrasesUnlessAPhraseAloneIsWiderThanItsLine)
       // The stretch around letters[i - 1] | letters[i] that must not break, measured alone.
       auto unbreakableWidth = [&](size_t i) {
         size_t begin = i - 1, end = i + 1;
-        while (begin > 0 && together(letters, begin)) --begin;
-        while (end < letters.size() && together(letters, end)) ++end;
+        while (begin > 0 && together(text, letters, begin)) --begin;
+        while (end < letters.size() && together(text, letters, end)) ++end;
         size_t to = end < letters.size() ? letters[end].at : text.size();
         return device.measureText(text.substr(letters[begin].at, to - letters[begin].at), one)
             .width;
@@ -111,7 +115,7 @@ TEST(JapaneseTexts, BreakOnlyBetweenPhrasesUnlessAPhraseAloneIsWiderThanItsLine)
           at = text.find(lines[n], at);
           ASSERT_NE(at, std::string::npos) << key;
           while (i < letters.size() && letters[i].at < at) ++i;
-          if (n > 0 && i > 0 && i < letters.size() && together(letters, i) &&
+          if (n > 0 && i > 0 && i < letters.size() && together(text, letters, i) &&
               unbreakableWidth(i) <= width && ++faults <= 20) {
             std::string all;
             for (const std::string& l : lines) all += "[" + l + "]";
