@@ -138,20 +138,26 @@ struct Layout {
     if (style.wrapWidth > 0) keepPhrasesWhole(valid);
   }
   // Japanese breaks between its phrases. A phrase wider than the whole line (a narrow box)
-  // breaks as the text library breaks it, so that the text still keeps to its width.
+  // breaks between its words, and a word wider than the line as the text library breaks it, so
+  // that the text still keeps to its width.
   void keepPhrasesWhole(const std::string& text) {
-    std::vector<std::pair<int, int>> phrases = japanesePhrases(text);
+    std::vector<JapanesePhrase> phrases = japanesePhrases(text);
     if (phrases.empty()) return;
     int width = pango_layout_get_width(layout);
+    int length = static_cast<int>(text.size());
     pango_layout_set_width(layout, -1);  // each phrase measured on one unbroken line
     PangoAttrList* attributes = pango_attr_list_new();
-    for (auto [begin, end] : phrases) {
-      if (phraseWidth(begin, end, static_cast<int>(text.size())) > width) continue;
+    auto keepWhole = [&](TextRange range) {
+      if (phraseWidth(range.first, range.second, length) > width) return false;
       PangoAttribute* whole = pango_attr_allow_breaks_new(FALSE);
-      whole->start_index = static_cast<guint>(begin);
-      whole->end_index = static_cast<guint>(end);
+      whole->start_index = static_cast<guint>(range.first);
+      whole->end_index = static_cast<guint>(range.second);
       pango_attr_list_insert(attributes, whole);
-    }
+      return true;
+    };
+    for (const JapanesePhrase& phrase : phrases)
+      if (!keepWhole(phrase.whole))
+        for (TextRange word : phrase.words) keepWhole(word);
     pango_layout_set_attributes(layout, attributes);
     pango_attr_list_unref(attributes);
     pango_layout_set_width(layout, width);
