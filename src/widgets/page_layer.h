@@ -104,6 +104,8 @@ class PageLayer : public engine::Layer, public ScrollLayerDelegate {
   static engine::SpriteItem* getPickerItem(engine::Node* node);
   ScrollLayer* scrollLayer() const;
   const StoreData* store(int index) const;
+  // The items the page was built from, in their order.
+  const std::vector<_st_page_item>& items() const { return items_; }
   bool tabletPage() const { return tabletPage_; }
 
   // A help box opened (+) or closed (-) by `change`: the items below it follow.

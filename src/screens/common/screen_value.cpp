@@ -44,9 +44,8 @@ void Value<T>::read(ValueScreen& screen, Next next) {
 }
 
 template <class T>
-void Value<T>::write(ValueScreen& screen, Next next) {
+void Value<T>::send(ValueScreen& screen, T sent, Next next) {
   ValueScreen* s = &screen;
-  T sent = edited;
   write_(*BaseLayer::printerCtrl(), s, s->guard([this, s, next, sent](int code) {
     if (ScreenLayer::cutShort()) {
       BaseLayer::hideIndicator();

@@ -62,7 +62,11 @@ class Value : public ScreenValue {
     if (!write_ || (unknown && edited == *unknown)) return false;
     return alwaysWrite || current != edited;
   }
-  void write(ValueScreen& screen, Next next) override;
+  void write(ValueScreen& screen, Next next) override { send(screen, edited, std::move(next)); }
+
+ protected:
+  // One write of `sent`, which becomes `current` once the printer has taken it.
+  void send(ValueScreen& screen, T sent, Next next);
 
  private:
   Read read_;

@@ -83,11 +83,10 @@ PageLayer* ValueScreen::createPage(engine::Size size) {
       PageLayer::TOP_GAP(tabletPage, kTopGap),
       PageLayer::TITLE_LABEL(tabletPage, app::text(keys_.title.c_str()), kTitleFontSize,
                              kTitleBlue),
-      PageLayer::GAP(kTitleGap),
   };
   PageItems groups = controls();
   for (size_t i = 0; i < groups.size(); ++i) {
-    if (i > 0) items.push_back(PageLayer::GAP(kControlGap));
+    items.push_back(PageLayer::GAP(gapAbove(i)));
     items.insert(items.end(), groups[i].begin(), groups[i].end());
   }
   items.push_back(PageLayer::GAP(kBoxGap));
@@ -101,6 +100,8 @@ PageLayer* ValueScreen::createPage(engine::Size size) {
   if (page) page->setPosition({0, 0});
   return page;
 }
+
+int ValueScreen::gapAbove(size_t index) const { return index == 0 ? kTitleGap : kControlGap; }
 
 int ValueScreen::helpWidth() const { return static_cast<int>(size().width - kHelpInset); }
 

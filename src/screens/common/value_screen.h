@@ -105,6 +105,8 @@ class ValueScreen : public ScreenLayer {
 
   // The controls between the title and the help boxes, top to bottom.
   virtual PageItems controls() = 0;
+  // The gap above control `index` of controls(); the first stands under the title.
+  virtual int gapAbove(size_t index) const;
   virtual int helpBoxes() const { return 1; }
   // The body of help box `box` (1, 2, ...): its text between gaps.
   virtual std::vector<Item> helpBody(int box) const;

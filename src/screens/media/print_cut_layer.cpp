@@ -1,9 +1,13 @@
 #include "screens/media/print_cut_layer.h"
 
+#include <iterator>
+
 #include "app/texts.h"
 
 namespace {
 constexpr size_t kFeed = 0, kScan = 1;
+// Above test print 1, the feed, the scan, Save and test print 2.
+constexpr int kGaps[] = {74, 100, 80, 60, 80};
 
 const PrintCutLayer::Twin kPrintCut{"PRINT-CUT_ADJ",
                                     "STRING_PRINT-CUT_ADJUSTMENT",
@@ -34,6 +38,28 @@ PrintCutLayer::PrintCutLayer(const Twin& twin)
       twin_(twin) {
   adjustment.length = 2;
   saveErrorGoesHome = true;
+}
+
+void PrintCutLayer::Pair::write(ValueScreen& screen, Next next) {
+  const bool both = edited.size() == 2 && current.size() == 2 && edited[kFeed] != current[kFeed] &&
+                    edited[kScan] != current[kScan];
+  if (!both) {
+    Value::write(screen, std::move(next));
+    return;
+  }
+  const int feed = edited[kFeed];
+  send(screen, {feed, current[kScan]}, [this, &screen, feed, next](bool ok) {
+    if (!ok) {
+      current[kFeed] = feed;
+      next(false);
+      return;
+    }
+    screen.later([this, &screen, next] { write(screen, next); });
+  });
+}
+
+int PrintCutLayer::gapAbove(size_t index) const {
+  return index < std::size(kGaps) ? kGaps[index] : ValueScreen::gapAbove(index);
 }
 
 ValueScreen::PageItems PrintCutLayer::controls() {

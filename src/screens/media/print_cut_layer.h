@@ -1,7 +1,8 @@
 // The print-and-cut adjustment (PrintCutLayer, -5.00 to +5.00 mm) and its twin the crop-mark cut
 // adjustment (CropCutLayer, -2.00 to +2.00 mm) of the current media: a feed and a scan
 // correction in hundredths of a millimetre that the printer reads and writes as one pair, and
-// two test prints. The crop-cut save asks to set up the media when the panel is not idle.
+// two test prints. Each write changes one direction: a save that changed both sends two, the
+// feed first. The crop-cut save asks to set up the media when the panel is not idle.
 // Thread: engine thread only.
 #pragma once
 
@@ -14,8 +15,14 @@ class PrintCutLayer : public ValueScreen {
   static PrintCutLayer* create(engine::Layer* parent, bool tabletPage, engine::Size size,
                                OnPageReady onPageReady = {});
 
-  // (feed, scan)
-  Value<std::vector<int>> adjustment;
+  // (feed, scan). Both changed, the first write is (new feed, current scan) and the second
+  // (new feed, new scan). A first write that fails still leaves the new feed current: the scan's
+  // write, still owed to the next save, carries it.
+  struct Pair : Value<std::vector<int>> {
+    using Value::Value;
+    void write(ValueScreen& screen, Next next) override;
+  };
+  Pair adjustment;
 
   // What the twins differ in.
   struct Twin {
@@ -33,6 +40,7 @@ class PrintCutLayer : public ValueScreen {
   explicit PrintCutLayer(const Twin& twin);
   PrintCutLayer();
   PageItems controls() override;
+  int gapAbove(size_t index) const override;
 
  private:
   const Twin& twin_;
