@@ -37,6 +37,19 @@ bool isRightToLeft(gunichar c) {
          (c >= 0xFE70 && c <= 0xFEFF);
 }
 
+bool hasRightToLeft(const std::string& utf8) {
+  for (const char* p = utf8.c_str(); *p; p = g_utf8_next_char(p))
+    if (isRightToLeft(g_utf8_get_char(p))) return true;
+  return false;
+}
+
+// Languages written from right to left.
+bool isRightToLeftLanguage(const std::string& language) {
+  for (const char* l : {"ar", "he", "fa", "ur"})
+    if (language.rfind(l, 0) == 0) return true;
+  return false;
+}
+
 bool isLatinAlnum(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
 
 // In a right-to-left text the space or degree sign between a number and its unit is neutral, so
@@ -45,10 +58,7 @@ bool isLatinAlnum(char c) { return std::isalnum(static_cast<unsigned char>(c)) !
 // (U+2066 ... U+2069). A number glued to a Latin word ("H1") already keeps its order and is left
 // alone, as are texts without right-to-left letters.
 std::string isolateNumbers(const std::string& utf8) {
-  bool rtl = false;
-  for (const char* p = utf8.c_str(); *p && !rtl; p = g_utf8_next_char(p))
-    rtl = isRightToLeft(g_utf8_get_char(p));
-  if (!rtl) return utf8;
+  if (!hasRightToLeft(utf8)) return utf8;
   static const std::string kOpen = "\u2066", kClose = "\u2069", kDegree = "\u00b0";
   std::string out;
   size_t at = 0;
@@ -128,12 +138,22 @@ struct Layout {
       pango_layout_set_width(layout, static_cast<int>(style.wrapWidth * PANGO_SCALE));
       pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
     }
+    std::string valid = isolateNumbers(validUtf8(text));
+    // A paragraph runs in its language's direction, whatever its first letter: in a right-to-left
+    // language a text with its letters is right to left even when it starts with a Latin name
+    // ("YE: ..."), and its start edge, the one aligned "left", is the right one. Texts without
+    // such letters (numbers, units, model names) keep their order and their sides.
+    bool rtl = isRightToLeftLanguage(language) && hasRightToLeft(valid);
+    pango_context_set_base_dir(context, rtl ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
+    pango_layout_set_auto_dir(layout, FALSE);
+    pango_layout_context_changed(layout);
     static const PangoAlignment kAlign[] = {PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER,
                                             PANGO_ALIGN_RIGHT};
-    pango_layout_set_alignment(layout, kAlign[static_cast<int>(style.align)]);
+    static const PangoAlignment kMirrored[] = {PANGO_ALIGN_RIGHT, PANGO_ALIGN_CENTER,
+                                               PANGO_ALIGN_LEFT};
+    pango_layout_set_alignment(layout, (rtl ? kMirrored : kAlign)[static_cast<int>(style.align)]);
     if (style.lineSpacing != 0)
       pango_layout_set_spacing(layout, static_cast<int>(style.lineSpacing * PANGO_SCALE));
-    std::string valid = isolateNumbers(validUtf8(text));
     pango_layout_set_text(layout, valid.data(), static_cast<int>(valid.size()));
     if (style.wrapWidth > 0) keepPhrasesWhole(valid);
   }

@@ -155,10 +155,13 @@ void BaseLayer::setStatusBar() {
   engine::Size s = bar->size();
   bar->setAnchor({0.5f, 0});
   bar->setPosition({visible.width * 0.5f, visible.height - s.height - getNavigationbarHeight()});
+  // The text keeps the inset from the bar's edge its paragraph starts at, the left one or, in a
+  // right-to-left language, the right one.
   auto* label = engine::Label::create(app::text("STRING_LAYER_BASE_TXT1"), "arial", kStatusFontSize,
-                                      s, engine::TextAlign::Left, engine::VerticalAlign::Center);
+                                      {s.width - 2 * kStatusTextInset, s.height},
+                                      engine::TextAlign::Left, engine::VerticalAlign::Center);
   label->setColor({255, 255, 255, 255});
-  label->setPosition({s.width * 0.5f + kStatusTextInset, s.height * 0.5f});
+  label->setPosition({s.width * 0.5f, s.height * 0.5f});
   bar->addChild(label, 0, kStatusLabelTag);
   addChild(bar, 0, kStatusBarTag);
 }

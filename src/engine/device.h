@@ -63,7 +63,10 @@ class Device {
   //  - it holds the measured layout, scaled: the same line breaks, each line as long as measured;
   //  - the text is whole: no glyph is cut at the bitmap's edge;
   //  - a text with a wrap width is as wide as that width, each line standing in it where its
-  //    alignment and direction put it, so that a paragraph's lines share one edge of the box.
+  //    alignment and direction put it, so that a paragraph's lines share one edge of the box;
+  //  - a paragraph runs in the direction of the device's language, not of its first letter: in a
+  //    right-to-left language a text with its letters starts at the right edge (aligned "left"),
+  //    even when it begins with a Latin name; texts without such letters keep their sides.
   // A layout made afresh at each density breaks this wherever glyph positions or advances are
   // rounded to whole pixels: its widths then do not scale, and a line is cut or wraps elsewhere.
   // Size of the laid-out text in design points, whole points up.

@@ -29,6 +29,7 @@ class Label : public Node {
   const std::string& string() const { return text_; }
   Size box() const { return box_; }
   const TextStyle& style() const { return style_; }
+  VerticalAlign verticalAlign() const { return valign_; }
 
   void draw(DrawContext& ctx, const Affine& toWorld, float opacity) override;
 

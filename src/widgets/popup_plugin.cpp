@@ -1,6 +1,7 @@
 #include "widgets/popup_plugin.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/device.h"
 #include "engine/label.h"
@@ -21,7 +22,14 @@ constexpr float kMessageInset = 144;  // message width = dialog width less this
 constexpr float kMessageSize = 64;
 constexpr float kMinMessageHeight = 236;
 constexpr float kButtonsBottom = 18;
+constexpr float kMessageTop = 72;  // from the dialog's top to the message block's
 constexpr float kFieldHeight = 92;
+// The field's top stands this far under the message block's top edge at least, and this far
+// under the message's last line.
+constexpr float kFieldOffset = 40;
+constexpr float kFieldGap = 40;
+// From the field's top to the dialog's bottom: the field, its room and the buttons' row.
+constexpr float kUnderField = 340;
 constexpr float kFieldInset = 160;
 constexpr float kUnderline = 4;
 constexpr const char* kTag = "widgets";
@@ -127,16 +135,20 @@ void PopupPlugin::setStyle(const Style& style) {
 
   // Halves in whole points, as the heights are.
   const int halfA = a / 2, halfH = h / 2;
+  // A message longer than the block's least height grows the block; a shorter one stands in the
+  // middle of it. Either way the field goes under its last line.
+  const float messageBottom = kMessageTop + halfA + message->size().height / 2;
+  const float fieldOffset = std::max(a + kFieldOffset, std::ceil(messageBottom + kFieldGap));
   float height, messageY;
   if (three) {
     height = a + 576;
     messageY = halfA + 504;
   } else if (style.withEdit) {
-    height = a + 380;
-    messageY = height - 72 - halfA;
+    height = fieldOffset + kUnderField;
+    messageY = height - kMessageTop - halfA;
   } else if (picture) {
     height = a + h + 344;
-    messageY = height - 72 - halfA;
+    messageY = height - kMessageTop - halfA;
   } else {
     height = a + 288;
     messageY = halfA + 216;
@@ -148,7 +160,7 @@ void PopupPlugin::setStyle(const Style& style) {
     picture->setPosition({kDialogWidth / 2, height - (a + 120) - halfH});
     dialog->addChild(picture);
   }
-  if (style.withEdit) setEditBox(dialog, a + 40, style.editText, style.editMaxBytes);
+  if (style.withEdit) setEditBox(dialog, fieldOffset, style.editText, style.editMaxBytes);
 
   engine::Weak<PopupPlugin> self(this);
   auto press = [self](engine::Object* sender) {

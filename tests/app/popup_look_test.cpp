@@ -1,10 +1,10 @@
 // Every kind of popup the app puts up, in every language and both layouts, the phone also in a
 // window of 720 x 1280 pixels: each error code's popup as the shell shows it, and the
 // confirmations, notices and name fields of the screens with the buttons they are shown with.
-// Each must fit: its box within the window, each caption within its button, and each text drawn
-// at the window's density whole and as measured. Where offscreen GL is at hand each is drawn into
-// snapshots/ for looking at, in the languages that pictures are drawn in (English unless
-// PICTURE_LANGUAGES names others).
+// Each must fit: its box within the window, each caption within its button, each text drawn at
+// the window's density whole and as measured, in the window and under no field or button. Where
+// offscreen GL is at hand each is drawn into snapshots/ for looking at, in the languages that
+// pictures are drawn in (English unless PICTURE_LANGUAGES names others).
 #include <algorithm>
 #include <cctype>
 #include <memory>
@@ -20,6 +20,7 @@
 #include "services/localized_string.h"
 #include "support/drawn_text.h"
 #include "support/pictures/snapshot.h"
+#include "support/placed_text.h"
 
 namespace apptest {
 namespace {
@@ -145,7 +146,8 @@ std::vector<Shown> screenPopups() {
 
 // What of a popup leaves its place, one line each: the box taller than the window, a caption (any
 // label but the wrapped message and a field's text) wider than its button, or a text that is not
-// drawn whole, as measured, at `pixelsPerPoint`.
+// drawn whole, as measured, at `pixelsPerPoint`, or a text out of the window or under the field
+// or a button.
 std::vector<std::string> misfits(PopupPlugin& popup, engine::Size window, float pixelsPerPoint) {
   std::vector<std::string> out;
   engine::Node* dialog = popup.getChildByTag(PopupPlugin::kDialogTag);
@@ -169,6 +171,7 @@ std::vector<std::string> misfits(PopupPlugin& popup, engine::Size window, float 
   }
   for (std::string& m : harness::drawnLabelFaults(*dialog, pixelsPerPoint))
     out.push_back(std::move(m));
+  for (std::string& m : harness::placedLabelFaults(*dialog, window)) out.push_back(std::move(m));
   return out;
 }
 
@@ -257,7 +260,7 @@ TEST_P(PopupLook, EveryPopupFitsTheWindowAndEachCaptionItsButton) {
 
 std::vector<Look> looks() {
   std::vector<Look> out;
-  for (const char* language : {"en", "ja", "de", "fr", "it", "es", "pt", "ar"}) {
+  for (const std::string& language : pictures::appLanguages()) {
     for (bool tablet : {false, true}) out.push_back({tablet, language});
     out.push_back({false, language, {720, 1280}});  // the commonest phone, 2/3 pixel a point
   }

@@ -1,7 +1,9 @@
 // The shell's own pictures as a person sees them. Drawn where offscreen GL is at hand (into
 // snapshots/ as well): each ink slot's level stands out from its cartridge's window on every ink
 // set, and the open shortcut panel meets the header with no strip of the darkened screen between.
-// Each shortcut caption keeps inside its tile in every language (no GL needed).
+// Each shortcut caption keeps inside its tile in every language, and every text of the main menu
+// and the status page, the status bar's among them, stands inside the window, under no button,
+// drawn whole (no GL needed).
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -11,7 +13,9 @@
 #include "engine/menu.h"
 #include "engine/sprite.h"
 #include "services/localized_string.h"
+#include "support/drawn_text.h"
 #include "support/pictures/snapshot.h"
+#include "support/placed_text.h"
 #include "widgets/scroll_layer.h"
 
 namespace apptest {
@@ -147,6 +151,55 @@ TEST(ShortcutCaptions, EachKeepsAMarginInsideItsTileInEveryLanguage) {
     }
   }
 }
+
+struct Shell {
+  bool tablet;
+  std::string language;
+  engine::Size window{};  // empty: one pixel a point
+};
+
+class ShellTexts : public ::testing::TestWithParam<Shell> {};
+
+TEST_P(ShellTexts, OfTheMenuAndTheStatusPageStandInTheWindow) {
+  // Texts are read once a process; a run of several cases changes language between them.
+  services::reloadLocalizedStrings();
+  harness::Options o = options(GetParam().tablet);
+  o.language = GetParam().language;
+  o.window = GetParam().window;
+  App a(std::move(o));
+  ASSERT_TRUE(a.connect());
+  auto check = [&](const char* where) {
+    engine::Scene* scene = a.h.stage().runningScene();
+    for (const std::string& m : harness::placedLabelFaults(*scene, a.h.stage().designSize()))
+      ADD_FAILURE() << where << ": " << m;
+    for (const std::string& m : harness::drawnLabelFaults(*scene, a.h.pixelsPerPoint()))
+      ADD_FAILURE() << where << ": " << m;
+  };
+  // The tablet opens its status page by itself.
+  if (!GetParam().tablet) {
+    check("the main menu");
+    ASSERT_TRUE(a.tapKey("STRING_STATUS"));
+  }
+  ASSERT_TRUE(a.waitFor<StatusLayer>(20));
+  ASSERT_TRUE(a.quiet());
+  check("the status page");
+}
+
+std::vector<Shell> shells() {
+  std::vector<Shell> out;
+  for (const std::string& language : pictures::appLanguages()) {
+    for (bool tablet : {false, true}) out.push_back({tablet, language});
+    out.push_back({false, language, {720, 1280}});  // the commonest phone, 2/3 pixel a point
+  }
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, ShellTexts, ::testing::ValuesIn(shells()), [](const auto& info) {
+      const Shell& l = info.param;
+      return l.language + (l.tablet ? "Tablet" : "Phone") +
+             (l.window.width > 0 ? std::to_string(static_cast<int>(l.window.width)) : "");
+    });
 
 }  // namespace
 }  // namespace apptest

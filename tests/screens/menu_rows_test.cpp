@@ -1,6 +1,9 @@
-// Every row of the main menu, in both layouts, on a printer that offers them all: the row's title
-// has a text, its page is in the app's page table, and the page it opens shows no text key in
-// place of a text, neither when it stands nor while it reads the printer.
+// Every row of the main menu, in both layouts (the phone also in a window of 720 x 1280 pixels),
+// on a printer that offers them all: the row's title has a text, its page is in the app's page
+// table, and the page it opens shows no text key in place of a text, neither when it stands nor
+// while it reads the printer. Each text on the menu and on each page, with the bars around it,
+// stands inside the window and under no field or button, and is drawn whole and as measured at
+// the window's density. (Other languages: the pictures tests and the shell's look test.)
 #include <string>
 #include <vector>
 
@@ -11,6 +14,8 @@
 #include "app/tablet_scene.h"
 #include "app/top_scene.h"
 #include "engine/application.h"
+#include "support/drawn_text.h"
+#include "support/placed_text.h"
 
 namespace {
 
@@ -24,11 +29,29 @@ sim::Config everyRowPrinter() {
   return c;
 }
 
-class MenuRows : public ::testing::TestWithParam<bool> {};
+struct Look {
+  bool tablet;
+  std::string language;
+  engine::Size window{};  // empty: one pixel a point
+};
+
+// What of the texts on the screen a reader could not read, one line each.
+std::vector<std::string> unreadable(apptest::App& a) {
+  engine::Scene* scene = a.h.stage().runningScene();
+  std::vector<std::string> out = harness::placedLabelFaults(*scene, a.h.stage().designSize());
+  for (std::string& m : harness::drawnLabelFaults(*scene, a.h.pixelsPerPoint()))
+    out.push_back(std::move(m));
+  return out;
+}
+
+class MenuRows : public ::testing::TestWithParam<Look> {};
 
 TEST_P(MenuRows, EachOpensARegisteredPageWithItsTexts) {
-  bool tablet = GetParam();
-  apptest::App a(apptest::options(tablet, {everyRowPrinter()}));
+  bool tablet = GetParam().tablet;
+  harness::Options o = apptest::options(tablet, {everyRowPrinter()});
+  o.language = GetParam().language;
+  o.window = GetParam().window;
+  apptest::App a(std::move(o));
   // The app as the entry makes it, with every family's pages.
   std::unique_ptr<engine::Application> made = engine::makeApplication();
   a.app = dynamic_cast<PrinterRemoteApp*>(made.get());
@@ -54,6 +77,7 @@ TEST_P(MenuRows, EachOpensARegisteredPageWithItsTexts) {
     a.h.advance(1);
   }
   EXPECT_EQ(a.h.rawKeys(), Texts{}) << "keys without a text on the main menu";
+  EXPECT_EQ(unreadable(a), Texts{}) << "on the main menu";
 
   auto visit = [&](int main, int sub, const char* title) {
     SCOPED_TRACE(std::string(title) + " (" + std::to_string(main) + ", " + std::to_string(sub) +
@@ -78,6 +102,7 @@ TEST_P(MenuRows, EachOpensARegisteredPageWithItsTexts) {
     EXPECT_FALSE(!shown || dynamic_cast<TopScene*>(shown) || dynamic_cast<TabletScene*>(shown))
         << "no page stands";
     EXPECT_EQ(a.h.rawKeys(), Texts{}) << "keys without a text";
+    EXPECT_EQ(unreadable(a), Texts{});
     if (!tablet) BaseLayer::movePage(page::kTopMenu, 0, nullptr);
     a.h.runUntil([&] { return !a.h.stage().inTransition() && !a.indicatorShown(); }, 30);
     a.h.advance(1);
@@ -93,7 +118,13 @@ TEST_P(MenuRows, EachOpensARegisteredPageWithItsTexts) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, MenuRows, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Tablet" : "Phone"; });
+// The commonest phone, 2/3 pixel a point.
+const Look kLooks[] = {{false, "en"}, {true, "en"}, {false, "en", {720, 1280}}};
+
+INSTANTIATE_TEST_SUITE_P(Layouts, MenuRows, ::testing::ValuesIn(kLooks), [](const auto& info) {
+  const Look& l = info.param;
+  return std::string(l.tablet ? "Tablet" : "Phone") +
+         (l.window.width > 0 ? std::to_string(static_cast<int>(l.window.width)) : "");
+});
 
 }  // namespace

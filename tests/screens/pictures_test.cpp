@@ -1,10 +1,15 @@
-// Pictures of every value page in both layouts, as it opens and with its help open at the end of
-// the page, written under snapshots/ for looking at, in each language that pictures are drawn in
-// (English unless PICTURE_LANGUAGES names others).
+// Every value page in both layouts and in every language (see params()), as it opens and with its
+// help open at the end of the page: each text on the screen drawn whole and as measured, inside the
+// window and under no field or button. Pictures of both, written under snapshots/ for looking at,
+// in each language that pictures are drawn in (English unless PICTURE_LANGUAGES names others).
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "screens_fixture.h"
 #include "services/localized_string.h"
+#include "support/drawn_text.h"
+#include "support/placed_text.h"
 #include "widgets/collapsible_text_box_layer.h"
 
 namespace screentest {
@@ -59,7 +64,20 @@ struct Param {
   std::string language;
 };
 
-class Pictures : public ::testing::TestWithParam<Param> {};
+class Pictures : public ::testing::TestWithParam<Param> {
+ protected:
+  void checkTexts(Screens& s, PageLayer& page, const std::string& name) {
+    for (const std::string& m : harness::drawnLabelFaults(page, s.h.pixelsPerPoint()))
+      ADD_FAILURE() << name << ": " << m;
+    for (const std::string& m :
+         harness::placedLabelFaults(*s.h.stage().runningScene(), s.h.stage().designSize()))
+      ADD_FAILURE() << name << ": " << m;
+  }
+  // Draws the screen where pictures are drawn in its language; false without offscreen GL.
+  bool draw(Screens& s, const std::string& name) {
+    return !pictures::drawsIn(GetParam().language) || s.picture(name);
+  }
+};
 
 TEST_P(Pictures, OfThePageAndItsHelp) {
   const Param& p = GetParam();
@@ -82,7 +100,8 @@ TEST_P(Pictures, OfThePageAndItsHelp) {
   PageLayer* page = s.page();
   using Texts = std::vector<std::string>;
   EXPECT_EQ(s.h.rawKeys(), Texts{}) << "keys without a text in " << p.language;
-  if (!s.picture(name)) GTEST_SKIP() << "no offscreen GL here";
+  checkTexts(s, *page, name);
+  const bool drawn = draw(s, name);
   for (int n = 0;; ++n) {
     int i = s.itemIndex(PageLayer::kCollapsible1, n);
     if (i < 0) break;
@@ -96,14 +115,32 @@ TEST_P(Pictures, OfThePageAndItsHelp) {
   }
   s.scrollToEnd();
   EXPECT_EQ(s.h.rawKeys(), Texts{}) << "keys without a text in the help, in " << p.language;
-  s.picture(name + "_help");
+  checkTexts(s, *page, name + "_help");
+  draw(s, name + "_help");
+  if (!drawn) GTEST_SKIP() << "no offscreen GL here";
 }
 
+// Every page in both layouts in English and in each language that pictures are drawn in. In the
+// others, one layout of each page, taking turns: every page in the languages whose texts differ
+// most from English in length, script or direction, and each page in one of the rest.
 std::vector<Param> params() {
+  const std::vector<std::string> everyPage{"ja", "de", "ar"}, onePage{"fr", "it", "es", "pt"};
   std::vector<Param> out;
-  for (const std::string& language : pictures::pictureLanguages())
-    for (const Page& page : kPages)
-      for (bool tablet : {false, true}) out.push_back({&page, tablet, language});
+  for (const std::string& language : pictures::appLanguages()) {
+    auto every = std::find(everyPage.begin(), everyPage.end(), language);
+    auto one = std::find(onePage.begin(), onePage.end(), language);
+    for (size_t i = 0; i < std::size(kPages); ++i) {
+      const Page* page = &kPages[i];
+      if (language == "en" || pictures::drawsIn(language)) {
+        for (bool tablet : {false, true}) out.push_back({page, tablet, language});
+        continue;
+      }
+      size_t turn = every != everyPage.end() ? static_cast<size_t>(every - everyPage.begin())
+                                             : static_cast<size_t>(one - onePage.begin());
+      if (every == everyPage.end() && i % onePage.size() != turn) continue;
+      out.push_back({page, (i + turn) % 2 == 1, language});
+    }
+  }
   return out;
 }
 

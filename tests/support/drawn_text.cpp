@@ -116,6 +116,39 @@ std::string raggedEdge(const std::vector<Line>& lines, float width, float letter
   return out + format(" pt of %.0f", width);
 }
 
+// Whether `text` holds a letter of a right-to-left script (Hebrew, Arabic and their forms).
+bool hasRightToLeftLetter(const std::string& text) {
+  for (size_t i = 0; i < text.size();) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    uint32_t code = length == 1 ? c : c & (0x7F >> length);
+    for (int k = 1; k < length && i + k < text.size(); ++k)
+      code = code << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    if ((code >= 0x0590 && code <= 0x08FF) || (code >= 0xFB1D && code <= 0xFDFF) ||
+        (code >= 0xFE70 && code <= 0xFEFF))
+      return true;
+    i += static_cast<size_t>(length);
+  }
+  return false;
+}
+
+bool rightToLeftLanguage(const std::string& language) {
+  return language == "ar" || language == "he" || language == "fa" || language == "ur";
+}
+
+// Empty when every line stands on the edge a paragraph of its language starts at (the right one
+// for a right-to-left text aligned to its start, "left"); else where they stand.
+std::string wrongSide(const std::vector<Line>& lines, float width, float letterSize, bool onRight) {
+  float tolerance = kEdgeShare * letterSize;
+  std::string out;
+  for (const Line& l : lines)
+    if (onRight ? l.right < width - tolerance : l.left > tolerance)
+      out += format(" %.0f-%.0f", l.left, l.right);
+  if (out.empty()) return {};
+  return std::string("lines do not start at the ") + (onRight ? "right" : "left") +
+         " edge as the language reads, ink from" + out + format(" pt of %.0f", width);
+}
+
 }  // namespace
 
 std::vector<std::string> drawnTextFaults(engine::Device& device, const std::string& text,
@@ -138,8 +171,16 @@ std::vector<std::string> drawnTextFaults(engine::Device& device, const std::stri
   // The same text at one pixel a point is where the measure put each glyph.
   engine::Bitmap reference = ppp == 1 ? drawn : device.renderText(text, style, 1);
   if (style.wrapWidth > 0 && style.align != engine::TextAlign::Center) {
-    std::string ragged = raggedEdge(linesOf(reference, style.size), reference.width, style.size);
+    std::vector<Line> lines = linesOf(reference, style.size);
+    std::string ragged = raggedEdge(lines, reference.width, style.size);
     if (!ragged.empty()) out.push_back(ragged);
+    // A paragraph with right-to-left letters reads in its language's direction, whatever letter
+    // it starts with.
+    if (ragged.empty() && rightToLeftLanguage(device.language()) && hasRightToLeftLetter(text)) {
+      std::string side =
+          wrongSide(lines, reference.width, style.size, style.align == engine::TextAlign::Left);
+      if (!side.empty()) out.push_back(side);
+    }
   }
   if (ppp == 1) return out;
   // An end of a line is found to within a pixel at each density, and a glyph may sit half a

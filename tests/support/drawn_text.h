@@ -3,7 +3,8 @@
 // per point. A layout that wraps or widens at other densities moves a line's ends; one cut at the
 // bitmap's edge loses ink. A wrapped text spans its wrap width, and unless centred the lines of a
 // paragraph stand on one edge of it: cut to its widest line, a right-to-left paragraph's right
-// edge wanders with that line.
+// edge wanders with that line. In a right-to-left language a paragraph with its letters starts at
+// the right edge (aligned "left") even when its first word is Latin.
 //
 // Thread: the caller's; the device must be usable there.
 #pragma once

@@ -1,16 +1,20 @@
-// Every page of every cleaning and maintenance screen, on a phone (also in a window of 720 x 1280
-// pixels) and on a tablet: no raw text key and no missing picture shows on it, each text on it
-// (its first help opened too) is drawn at the window's density whole and as measured, and where
-// offscreen GL is at hand it is drawn into snapshots/ (top and, for a page taller than its view,
-// bottom) for looking at, in each language that pictures are drawn in (English unless
-// PICTURE_LANGUAGES names others). Every button's caption picture fits its button, in each language
-// asked for.
+// Every page of every cleaning and maintenance screen, procedures page by page, on a phone (also
+// in a window of 720 x 1280 pixels) and on a tablet, in every language (in one layout each beyond
+// English and the languages that pictures are drawn in): no raw text key and no
+// missing picture shows on it, each text on the screen (the page's first help opened too) is
+// drawn at the window's density whole and as measured, inside the window and under no field or
+// button, and every button's caption picture fits its button. Where offscreen GL is at hand each
+// is drawn into snapshots/ (top and, for a page taller than its view, bottom) for looking at, in
+// each language that pictures are drawn in (English unless PICTURE_LANGUAGES names others).
+#include <iterator>
+
 #include "engine/nine_slice.h"
 #include "maintenance_fixture.h"
 #include "screens/maintenance/one_page_screens.h"
 #include "services/localized_string.h"
 #include "support/drawn_text.h"
 #include "support/pictures/snapshot.h"
+#include "support/placed_text.h"
 
 namespace mnt {
 namespace {
@@ -109,6 +113,9 @@ class Pages : public ::testing::TestWithParam<Look> {
     if (!page) return;
     for (const std::string& m : harness::drawnLabelFaults(*page, r.h.pixelsPerPoint()))
       ADD_FAILURE() << name << " (" << GetParam().language << "): " << m;
+    for (const std::string& m :
+         harness::placedLabelFaults(*r.h.stage().runningScene(), r.h.stage().designSize()))
+      ADD_FAILURE() << name << " (" << GetParam().language << "): " << m;
   }
   PageLayer* shownPage(Rig& r) {
     if (auto* procedure = r.find<ProcedureLayer>()) return r.page(*procedure);
@@ -117,6 +124,7 @@ class Pages : public ::testing::TestWithParam<Look> {
   void draw(Rig& r, const std::string& name) {
     EXPECT_EQ(r.h.rawKeys(), std::vector<std::string>{})
         << name << ": keys without a text in " << GetParam().language;
+    if (!pictures::drawsIn(GetParam().language)) return;
     engine::Size design = r.h.stage().designSize();
     if (!picture_) picture_ = pictures::Snapshot::create(design);
     if (!picture_) return;
@@ -169,12 +177,21 @@ TEST_P(Pages, EveryPageShowsItsTextsAndPictures) {
   }
 }
 
+// Each layout in English and in each language that pictures are drawn in; one in each of the
+// others, taking turns.
 std::vector<Look> looks() {
+  const engine::Size commonest{720, 1280};  // the commonest phone, 2/3 pixel a point
+  const Look layouts[] = {{false, ""}, {true, ""}, {false, "", commonest}};
   std::vector<Look> out;
-  for (const std::string& language : pictures::pictureLanguages()) {
-    for (bool tablet : {false, true}) out.push_back({tablet, language});
-    out.push_back({false, language, {720, 1280}});  // the commonest phone, 2/3 pixel a point
-  }
+  const std::vector<std::string>& languages = pictures::appLanguages();
+  for (size_t i = 0; i < languages.size(); ++i)
+    for (size_t k = 0; k < std::size(layouts); ++k) {
+      bool all = languages[i] == "en" || pictures::drawsIn(languages[i]);
+      if (!all && i % std::size(layouts) != k) continue;
+      Look l = layouts[k];
+      l.language = languages[i];
+      out.push_back(l);
+    }
   return out;
 }
 

@@ -5,6 +5,7 @@
 #include <GLES2/gl2.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -138,6 +139,16 @@ std::vector<std::string> pictureLanguages() {
   }
   if (out.empty()) out.push_back("en");
   return out;
+}
+
+bool drawsIn(const std::string& language) {
+  static const std::vector<std::string> drawn = pictureLanguages();
+  return std::find(drawn.begin(), drawn.end(), language) != drawn.end();
+}
+
+const std::vector<std::string>& appLanguages() {
+  static const std::vector<std::string> all{"en", "ja", "de", "fr", "it", "es", "pt", "ar"};
+  return all;
 }
 
 }  // namespace pictures

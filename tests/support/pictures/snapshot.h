@@ -36,5 +36,10 @@ const std::string& pictureRoot();
 // The languages picture tests draw in: those PICTURE_LANGUAGES names, comma-separated ("de,ja,ar"),
 // else English only, so that the usual run draws each picture once.
 std::vector<std::string> pictureLanguages();
+// Whether pictures are drawn in `language`.
+bool drawsIn(const std::string& language);
+
+// The eight languages the app has texts in, each of which the look checks run in, English first.
+const std::vector<std::string>& appLanguages();
 
 }  // namespace pictures
