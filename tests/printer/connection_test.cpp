@@ -311,6 +311,18 @@ TEST(Connection, AnUnreportedReplacedCloseIsForgottenWithTheAttemptThatOwedIt) {
       {"disconnected before it connects",
        [](Rig& rig) { rig.ctl->Disconnect({}); },
        {kDisconnected}},
+      // A later attempt owes only its own closes: the one never reported here does not swallow
+      // its refusal, which is told at once, not after the time an attempt that hears nothing is
+      // given.
+      {"connected, then replaced by an attempt the printer refuses",
+       [](Rig& rig) {
+         ASSERT_TRUE(rig.h.runUntil([&] { return rig.ctl->getConnectState() == 2; }, 5));
+         rig.h.advance(1);
+         rig.h.java().reportsReplacedCloses = true;
+         rig.printer().refuseConnections(true);
+         ASSERT_TRUE(rig.ctl->Connect(rig.key));
+       },
+       {kConnected, kFailed}},
       // The printer list forgets the last connection; a refused attempt is told at once, not
       // after the time an attempt that hears nothing is given.
       {"forgotten by a reset, the printer refusing",
