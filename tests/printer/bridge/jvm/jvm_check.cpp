@@ -163,16 +163,10 @@ void runFor(std::chrono::milliseconds span) {
   }
 }
 
-// What the link reports, in the order it reaches the app: a status code, or a frame.
-struct Report {
-  bool frame;
-  int status;
-  bool operator==(const Report&) const = default;
-  friend void PrintTo(const Report& r, std::ostream* out) {
-    *out << (r.frame ? std::string("a frame") : "status " + std::to_string(r.status));
-  }
-};
-constexpr Report kFrame{true, 0};
+// What the link reports, in the order it reaches the app: a status code, a link's first frame
+// (its status frame), or another frame.
+enum class Report { Disconnected, FirstFrame, Frame, OtherStatus };
+constexpr uint8_t kStatusFrame = 0x01;  // the first thing a printer says on a new link
 
 struct Listener : BTLEPluginDelegate {
   std::mutex mutex;
@@ -182,12 +176,14 @@ struct Listener : BTLEPluginDelegate {
   void callbackStatus(int status) override {
     std::lock_guard lock(mutex);
     statuses.push_back(status);
-    reports.push_back({false, status});
+    reports.push_back(status == BleLinkStatus::kDisconnected ? Report::Disconnected
+                                                             : Report::OtherStatus);
   }
   void callbackNotify(unsigned char* data, unsigned int length) override {
     std::lock_guard lock(mutex);
     frames.emplace_back(data, data + length);
-    reports.push_back(kFrame);
+    const bool status = length == 1 && data[0] == kStatusFrame;
+    reports.push_back(status ? Report::FirstFrame : Report::Frame);
   }
   std::vector<Report> reportsFrom(size_t from) {
     std::lock_guard lock(mutex);
@@ -352,6 +348,7 @@ TEST(RealJvm, AReplacedLinksCloseComesBeforeTheNextLinksFirstFrame) {
   ASSERT_TRUE(waitFor([&] { return listener.frameCount() > 0; }));
   ASSERT_TRUE(waitFor([&] { return link->getConnectState(kKey) == 2; }));
 
+  runFor(300ms);  // the first link's opening frames are all in
   const size_t from = listener.reportsFrom(0).size();
   {
     HeldThreads readers("BTLE reader");
@@ -361,14 +358,14 @@ TEST(RealJvm, AReplacedLinksCloseComesBeforeTheNextLinksFirstFrame) {
   }
   ASSERT_TRUE(waitFor([&] {
     auto after = listener.reportsFrom(from);
-    return std::find(after.begin(), after.end(), kFrame) != after.end();
+    return std::find(after.begin(), after.end(), Report::FirstFrame) != after.end();
   }));
   runFor(100ms);  // anything the old reader would still say
   const std::vector<Report> after = listener.reportsFrom(from);
-  EXPECT_EQ(after.front(), (Report{false, BleLinkStatus::kDisconnected}));
-  const auto frame = std::find(after.begin(), after.end(), kFrame);
-  EXPECT_EQ(std::count(frame, after.end(), Report{false, BleLinkStatus::kDisconnected}), 0)
-      << "the old link's close came after the new link's frame";
+  const auto up = std::find(after.begin(), after.end(), Report::FirstFrame);
+  EXPECT_EQ(std::count(after.begin(), up, Report::Disconnected), 1) << "the old link's close";
+  EXPECT_EQ(std::count(up, after.end(), Report::Disconnected), 0)
+      << "the old link's close came after the new link's first frame";
   EXPECT_EQ(link->getConnectState(kKey), 2);
 
   bool done = false;
