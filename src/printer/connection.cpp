@@ -93,11 +93,27 @@ void Connection::Disconnect(std::function<void()> done) {
   reconnectRetries = 0;
   ++attempt_;
   ++disconnectsAsked_;
-  std::erase_if(listeners_, [this](auto& r) {
-    if (r->follower) stop(*r);
-    return r->follower;
+  std::vector<std::shared_ptr<Record>> ended;
+  std::erase_if(listeners_, [this, &ended](auto& r) {
+    if (!r->follower) return false;
+    stop(*r);
+    ended.push_back(r);
+    return true;
   });
   link_.Disconnect(deviceName, std::move(done));
+  for (auto& r : ended) answerGone(r);
+}
+
+void Connection::answerGone(const std::shared_ptr<Record>& record) {
+  auto* node = static_cast<engine::Node*>(record->node.get());
+  if (!node || !record->listener) return;
+  // A frame later, once the screen change that came with the close has happened: the screen left
+  // behind then looks for no printer over the answer.
+  auto answer = [record] {
+    Listener copy = record->listener;
+    copy(ERR_UNKNOWN);
+  };
+  node->run(engine::actions::sequence({engine::actions::delay(0), engine::actions::call(answer)}));
 }
 
 void Connection::RegisterCallbackEvent(engine::Node* node, Listener listener, float timeout) {
@@ -225,7 +241,12 @@ void Connection::CommandSearchWithCallback(engine::Node* node,
   *self = listen(
       node,
       [this, alive, owner, done, self](int status) {
-        if (alive.expired() || status != kSearchDone) return;
+        if (alive.expired()) return;
+        if (status == ERR_UNKNOWN) {  // the app let go of the link
+          stopListening(*self);
+          return done(ERR_UNKNOWN);
+        }
+        if (status != kSearchDone) return;
         auto* n = static_cast<engine::Node*>(owner.get());
         if (!n) return;
         --searchRetries;

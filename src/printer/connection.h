@@ -43,8 +43,9 @@ class Connection {
   // For an operation that follows the link for a screen (a search, a reconnect, a power-off and
   // the reconnect after it) and removes itself, whatever else its node listens with: registers as
   // RegisterCallbackEvent does and returns the listener's number, which `stopListening` takes.
-  // The app's own Disconnect ends it unheard: the close that follows is the app's, not the
-  // printer's, and a follower that went on would bring the link back behind the user's back.
+  // The app's own Disconnect ends it: it does not hear that close, which is the app's and not the
+  // printer's (a power-off would take it for the printer switching off, and its caller would
+  // connect again), and is answered -20000 in its place, as a wait on a link that is gone ends.
   unsigned listen(engine::Node* node, Listener listener, float timeout);
   void stopListening(unsigned id);
   // The nodes listening, a node once for each of its listeners.
@@ -75,7 +76,7 @@ class Connection {
     engine::WeakHandle node;
     Listener listener;
     engine::Weak<engine::Action> timer;
-    bool follower = false;  // an operation's, which the app's own Disconnect ends
+    bool follower = false;  // an operation's, which the app's own Disconnect answers
   };
   // The closes the link is still to report of links that the app itself closed for the attempt
   // under way: one a new attempt replaced, or one given up for its silence.
@@ -85,6 +86,8 @@ class Connection {
   };
   unsigned add(engine::Node* node, Listener listener, float timeout, bool follower);
   void stop(Record& record);
+  // Gives a follower that the app's own Disconnect ended the answer of a link that is gone.
+  void answerGone(const std::shared_ptr<Record>& record);
   void prune();
   // Counts an attempt that hears nothing for a while as failed, on a listening screen's node.
   void watchAttempt();
@@ -100,9 +103,10 @@ class Connection {
   // Moves on at each attempt, its end, a success and a disconnect, so that a watch or a planned
   // retry from before knows that it is stale.
   unsigned attempt_ = 0;
-  // Owed to one attempt only: the link reports in order, so a close that has not come by the time
-  // that attempt ends (connected, failed, timed out or disconnected) never will, and the next
-  // failure or drop is a real one.
+  // Owed to one attempt only: the link reports a link it closed before it opens the next one (the
+  // host's Java part must), so a close that has not come by the time that attempt ends
+  // (connected, failed, timed out or disconnected) never will, and the next failure or drop is a
+  // real one.
   OwedCloses owed_;
   // Counts the connections begun, so that a failure heard before one is not told as its own.
   unsigned connects_ = 0;

@@ -56,8 +56,9 @@ class PrinterCtrlPlugin : public engine::Node {
   bool Connect(const std::string& key);
   bool ReConnect();
   // A held key is released first, and the operations that follow the link for a screen (a search,
-  // a reconnect, a power-off and its reconnect) end unanswered. `done` runs once the link is down
-  // (at once when no printer is known), before status 2 reaches the listeners.
+  // a reconnect, a power-off and its reconnect) end with -20000 a frame later, without hearing
+  // this close. `done` runs once the link is down (at once when no printer is known), before
+  // status 2 reaches the listeners.
   void Disconnect(std::function<void()> done);
   int getConnectState();
   const std::string& connectedPeripheralId() const { return connection_.deviceName; }

@@ -80,19 +80,7 @@ struct Started {
   engine::Ref<engine::Node> node;
   int answers = 0;
   bool inCall = true;
-  bool letGo = false;  // the app let go of the link after it started
 };
-
-// The operations that follow the link for a screen. The app's own Disconnect ends them unheard: a
-// printer list always comes next and takes the screens away, and an answer would bring the link
-// back behind the user's back.
-bool followsTheLink(const std::string& name) {
-  for (const char* f : {"CommandFunctionPowerOff", "CommandFunctionPowerOffStep1",
-                        "CommandSettingSetConfiguration", "CommandSettingSetConfigurationStep1",
-                        "CommandSearchWithCallback", "CommandReConnectWithCallback"})
-    if (name == f) return true;
-  return false;
-}
 
 class Reader {
  public:
@@ -318,7 +306,6 @@ void runOne(Reader& in) {
       case 9:
         if (in.byte() & 1) {
           ctl->Disconnect([] {});
-          for (auto& s : started) s->letGo = true;
         } else {
           ctl->CommandLongPressUp(scene.get());
         }
@@ -335,8 +322,7 @@ void runOne(Reader& in) {
   }
   for (auto& s : started)
     // A reconnect answers the next status only, and none comes once the input is over.
-    if (s->node && s->answers == 0 && std::string(s->name) != "CommandReConnectWithCallback" &&
-        !(s->letGo && followsTheLink(s->name)))
+    if (s->node && s->answers == 0 && std::string(s->name) != "CommandReConnectWithCallback")
       fault("done never called while its node stayed on stage", s->name);
 
   started.clear();

@@ -221,8 +221,9 @@ TEST(Connection, FollowersOnANodeWithItsOwnListenerAnswerOnceAndLeaveIt) {
 // The app letting go of the printer (the user off to the printer list, the app to the
 // background) ends what follows the link for a screen. A power-off would take the close for the
 // printer switching off, though it is still on, and its caller would connect again; a search or a
-// reconnect under way would bring the link back too. None answers, and nothing connects.
-TEST(Connection, TheAppsOwnDisconnectEndsTheFollowersUnanswered) {
+// reconnect under way would bring the link back too. Each answers once, as a wait on a closed
+// link ends, a frame after the close, and nothing connects.
+TEST(Connection, TheAppsOwnDisconnectAnswersTheFollowersAsAClosedLink) {
   using Start = void (*)(PrinterCtrlPlugin&, engine::Node*, PrinterCtrlPlugin::Done);
   struct Case {
     const char* name;
@@ -247,8 +248,9 @@ TEST(Connection, TheAppsOwnDisconnectEndsTheFollowersUnanswered) {
     rig.h.advance(0.1);
     const size_t from = rig.h.java().connectTimes.size();
     c.Disconnect({});
+    EXPECT_TRUE(answers.empty()) << k.name << " answered inside the call";
     rig.h.advance(130);
-    EXPECT_TRUE(answers.empty()) << k.name << " answered " << answers.front();
+    EXPECT_EQ(answers, std::vector<int>{ERR_UNKNOWN}) << k.name;
     EXPECT_TRUE(attempts(rig, from).empty()) << k.name << " connected again";
     EXPECT_TRUE(rig.printer().poweredOn()) << k.name;
   }
@@ -309,6 +311,18 @@ TEST(Connection, AnUnreportedReplacedCloseIsForgottenWithTheAttemptThatOwedIt) {
       {"disconnected before it connects",
        [](Rig& rig) { rig.ctl->Disconnect({}); },
        {kDisconnected}},
+      // A later attempt owes only its own closes: the one never reported here does not swallow
+      // its refusal, which is told at once, not after the time an attempt that hears nothing is
+      // given.
+      {"connected, then replaced by an attempt the printer refuses",
+       [](Rig& rig) {
+         ASSERT_TRUE(rig.h.runUntil([&] { return rig.ctl->getConnectState() == 2; }, 5));
+         rig.h.advance(1);
+         rig.h.java().reportsReplacedCloses = true;
+         rig.printer().refuseConnections(true);
+         ASSERT_TRUE(rig.ctl->Connect(rig.key));
+       },
+       {kConnected, kFailed}},
       // The printer list forgets the last connection; a refused attempt is told at once, not
       // after the time an attempt that hears nothing is given.
       {"forgotten by a reset, the printer refusing",

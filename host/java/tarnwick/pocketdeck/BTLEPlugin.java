@@ -24,6 +24,8 @@ import java.util.concurrent.Executors;
  * <p>Threads: the app calls from its engine thread and every call returns at once. Sockets are
  * worked on by one I/O thread and a reader thread per connection; every report to the app goes
  * through the natives from one call-back thread of its own, in order, as a Bluetooth stack does.
+ * A link closed for the next one, or on request, has its end reported before the next link is
+ * opened, so the app never hears an old link's close after the new one's first frame.
  */
 public final class BTLEPlugin {
   static {
@@ -180,6 +182,7 @@ public final class BTLEPlugin {
     }
     Thread reader = new Thread(next::read, "BTLE reader " + key);
     reader.setDaemon(true);
+    next.reader = reader;
     reader.start();
   }
 
@@ -225,6 +228,7 @@ public final class BTLEPlugin {
     final String key;
     final Socket socket = new Socket();
     volatile boolean up;  // the printer's first message has arrived
+    Thread reader;  // set on the I/O thread as it starts
     private boolean ended;
     private boolean requested;  // the app asked for the close
 
@@ -264,8 +268,15 @@ public final class BTLEPlugin {
       } catch (IOException e) {
         // closed either way
       }
-      // A link whose reader never started ends here; otherwise the reader sees the close.
-      if (!up) end(false);
+      // Its end is told before the caller goes on, to the next link perhaps: the reader sees the
+      // close and tells it after the last frame it read, and is waited for, or a close told after
+      // the next link's first frame would be heard as that link's drop. Links are closed on the
+      // I/O thread, which opened this one to the end and started its reader.
+      try {
+        reader.join();
+      } catch (InterruptedException e) {
+        Thread.currentThread().interrupt();  // nobody interrupts the I/O thread
+      }
     }
 
     /** Reports a link that was up, or closed on request, as disconnected; else as a failure. */

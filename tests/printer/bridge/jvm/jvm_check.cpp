@@ -3,6 +3,7 @@
 // called by Java, and the checking VM has nothing to warn about (ctest fails the test on any
 // warning it prints). The printer is the stand-in, served over loopback TCP.
 #include <gtest/gtest.h>
+#include <jvmti.h>
 
 #include <atomic>
 #include <chrono>
@@ -153,17 +154,40 @@ bool waitFor(F done) {
   return false;
 }
 
+// Runs engine frames for that long.
+void runFor(std::chrono::milliseconds span) {
+  for (auto end = std::chrono::steady_clock::now() + span;
+       std::chrono::steady_clock::now() < end;) {
+    gWorld->stage->frame(1.f / 60);
+    std::this_thread::sleep_for(5ms);
+  }
+}
+
+// What the link reports, in the order it reaches the app: a status code, a link's first frame
+// (its status frame), or another frame.
+enum class Report { Disconnected, FirstFrame, Frame, OtherStatus };
+constexpr uint8_t kStatusFrame = 0x01;  // the first thing a printer says on a new link
+
 struct Listener : BTLEPluginDelegate {
   std::mutex mutex;
   std::vector<int> statuses;
   std::vector<std::vector<uint8_t>> frames;
+  std::vector<Report> reports;
   void callbackStatus(int status) override {
     std::lock_guard lock(mutex);
     statuses.push_back(status);
+    reports.push_back(status == BleLinkStatus::kDisconnected ? Report::Disconnected
+                                                             : Report::OtherStatus);
   }
   void callbackNotify(unsigned char* data, unsigned int length) override {
     std::lock_guard lock(mutex);
     frames.emplace_back(data, data + length);
+    const bool status = length == 1 && data[0] == kStatusFrame;
+    reports.push_back(status ? Report::FirstFrame : Report::Frame);
+  }
+  std::vector<Report> reportsFrom(size_t from) {
+    std::lock_guard lock(mutex);
+    return {reports.begin() + static_cast<long>(std::min(from, reports.size())), reports.end()};
   }
   bool saw(int status) {
     std::lock_guard lock(mutex);
@@ -203,6 +227,48 @@ std::string javaField(const char* name, const char* signature) {
 }
 
 constexpr const char* kKey = "ZQ-810/ZA12345";
+
+// Holds back the Java threads whose names begin with `prefix` until it goes: a busy phone may
+// leave a thread unscheduled for a while.
+class HeldThreads {
+ public:
+  explicit HeldThreads(const std::string& prefix) {
+    JavaVM* vm = gWorld->jvm->vm();
+    EXPECT_EQ(vm->GetEnv(reinterpret_cast<void**>(&jvmti_), JVMTI_VERSION_1_2), JNI_OK);
+    if (!jvmti_) return;
+    jvmtiCapabilities wanted{};
+    wanted.can_suspend = 1;
+    EXPECT_EQ(jvmti_->AddCapabilities(&wanted), JVMTI_ERROR_NONE);
+    jint count = 0;
+    jthread* threads = nullptr;
+    EXPECT_EQ(jvmti_->GetAllThreads(&count, &threads), JVMTI_ERROR_NONE);
+    JNIEnv* env = gWorld->jvm->env();
+    for (jint i = 0; i < count; ++i) {
+      jvmtiThreadInfo info{};
+      if (jvmti_->GetThreadInfo(threads[i], &info) == JVMTI_ERROR_NONE && info.name &&
+          std::string(info.name).starts_with(prefix) &&
+          jvmti_->SuspendThread(threads[i]) == JVMTI_ERROR_NONE)
+        held_.push_back(env->NewGlobalRef(threads[i]));
+      jvmti_->Deallocate(reinterpret_cast<unsigned char*>(info.name));
+      env->DeleteLocalRef(info.thread_group);
+      env->DeleteLocalRef(info.context_class_loader);
+      env->DeleteLocalRef(threads[i]);
+    }
+    jvmti_->Deallocate(reinterpret_cast<unsigned char*>(threads));
+  }
+  ~HeldThreads() {
+    for (jobject t : held_) {
+      jvmti_->ResumeThread(t);
+      gWorld->jvm->env()->DeleteGlobalRef(t);
+    }
+    if (jvmti_) jvmti_->DisposeEnvironment();
+  }
+  size_t count() const { return held_.size(); }
+
+ private:
+  jvmtiEnv* jvmti_ = nullptr;
+  std::vector<jobject> held_;
+};
 
 TEST(RealJvm, TheLinkScansConnectsSendsAndDisconnectsOverTcp) {
   Listener listener;
@@ -267,6 +333,44 @@ TEST(RealJvm, RefusedAndDroppedLinksAreReported) {
     return 0;
   });
   EXPECT_TRUE(waitFor([&] { return listener.saw(BleLinkStatus::kDisconnected); }));
+}
+
+// A link replaced by the next one is reported closed before that link's first frame, however
+// late the old link's reader thread runs: the app hears the close while the old link is the one
+// it knows of, and a close heard after the new link's frame would be taken for its drop.
+TEST(RealJvm, AReplacedLinksCloseComesBeforeTheNextLinksFirstFrame) {
+  Listener listener;
+  engine::Ref<BTLEPlugin> link = BTLEPlugin::create();
+  link->SetDelegate(&listener);
+  link->search();
+  ASSERT_TRUE(waitFor([&] { return listener.saw(BleLinkStatus::kSearchDone); }));
+  ASSERT_TRUE(link->Connect(kKey));
+  ASSERT_TRUE(waitFor([&] { return listener.frameCount() > 0; }));
+  ASSERT_TRUE(waitFor([&] { return link->getConnectState(kKey) == 2; }));
+
+  runFor(300ms);  // the first link's opening frames are all in
+  const size_t from = listener.reportsFrom(0).size();
+  {
+    HeldThreads readers("BTLE reader");
+    ASSERT_EQ(readers.count(), 1u);
+    ASSERT_TRUE(link->Connect(kKey));
+    runFor(300ms);  // time for the new link to come up, were it not for the old one's close
+  }
+  ASSERT_TRUE(waitFor([&] {
+    auto after = listener.reportsFrom(from);
+    return std::find(after.begin(), after.end(), Report::FirstFrame) != after.end();
+  }));
+  runFor(100ms);  // anything the old reader would still say
+  const std::vector<Report> after = listener.reportsFrom(from);
+  const auto up = std::find(after.begin(), after.end(), Report::FirstFrame);
+  EXPECT_EQ(std::count(after.begin(), up, Report::Disconnected), 1) << "the old link's close";
+  EXPECT_EQ(std::count(up, after.end(), Report::Disconnected), 0)
+      << "the old link's close came after the new link's first frame";
+  EXPECT_EQ(link->getConnectState(kKey), 2);
+
+  bool done = false;
+  link->Disconnect(kKey, [&] { done = true; });
+  ASSERT_TRUE(waitFor([&] { return done; }));
 }
 
 TEST(RealJvm, TheIndicatorReachesTheWindowWithValidText) {
