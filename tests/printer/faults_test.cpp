@@ -281,7 +281,8 @@ struct LeftInAMenu {
   int state;
   bool answered;
   std::function<void(Rig&, std::function<void(int)>)> start;
-  int expected;  // kStored stands for the value stored before
+  int expected;
+  bool saves;  // the setting holds the new value afterwards
 };
 
 TEST(TakenKeys, AWalkLeftInAMenuGoesOutToTheTop) {
@@ -299,13 +300,21 @@ TEST(TakenKeys, AWalkLeftInAMenuGoesOutToTheTop) {
   auto cleaning = [](Rig& r, std::function<void(int)> d) {
     r.ctl->CommandCleaningNormal(r.screen.get(), d, {1, 1});
   };
+  constexpr int kModelRead = 1;
+  auto model = [](Rig& r, std::function<void(int)> d) {
+    r.ctl->CommandOtherSystemInfoModel(r.screen.get(), [d](const char* text) {
+      d(std::string(text) == "ZQ-810" ? kModelRead : printer::ERR_UNKNOWN);
+    });
+  };
   const LeftInAMenu kCases[] = {
-      {"a save, answered", "MENU/MEDIA FEED", 0, true, save, 0},
-      {"a save, unanswered", "MENU/MEDIA FEED", 0, false, save, 0},
-      {"a read, unanswered", "MENU/MEDIA FEED", 0, false, read, kStored},
+      {"a save, answered", "MENU/MEDIA FEED", 0, true, save, 0, true},
+      {"a save, unanswered", "MENU/MEDIA FEED", 0, false, save, 0, true},
+      {"a read, unanswered", "MENU/MEDIA FEED", 0, false, read, kStored, false},
+      {"a system information read", "MENU/MEDIA FEED", 0, true, model, kModelRead, false},
       // The slot's keys have left but not arrived.
-      {"a preset save, answered", "MENU/PRESET/SAVE", 1, true, preset, printer::ERR_UNKNOWN},
-      {"a cleaning, unanswered", "FUNCTION/BASE POINT", 0, false, cleaning, printer::ERR_UNKNOWN},
+      {"a preset save, answered", "MENU/PRESET/SAVE", 1, true, preset, printer::ERR_UNKNOWN, false},
+      {"a cleaning, unanswered", "FUNCTION/BASE POINT", 0, false, cleaning, printer::ERR_UNKNOWN,
+       false},
   };
   for (const LeftInAMenu& k : kCases) {
     SCOPED_TRACE(k.name);
@@ -336,14 +345,14 @@ TEST(TakenKeys, AWalkLeftInAMenuGoesOutToTheTop) {
     ASSERT_TRUE(rig.h.runUntil([&] { return answer != kNoAnswer; }, 20));
     EXPECT_EQ(answer, k.expected);
     EXPECT_LT(rig.h.now() - closed, printer::Waiter::kDefaultTimeout) << "no wait ran out";
-    EXPECT_EQ(rig.printer().value(kCalibration), k.expected == 0 ? kTarget : kStored);
+    EXPECT_EQ(rig.printer().value(kCalibration), k.saves ? kTarget : kStored);
     if (k.expected == printer::ERR_UNKNOWN) {
       EXPECT_EQ(rig.printer().currentPreset(), preset);
       EXPECT_TRUE(rig.printer().finishedJobs().empty());
     }
     rig.h.advance(1);
     EXPECT_EQ(rig.printer().cursor(), "") << "the menu is left";
-    EXPECT_EQ(rig.result([&](auto d) { read(rig, d); }), k.expected == 0 ? kTarget : kStored)
+    EXPECT_EQ(rig.result([&](auto d) { read(rig, d); }), k.saves ? kTarget : kStored)
         << "the next operation walks from the top";
   }
 }
