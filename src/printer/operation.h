@@ -91,11 +91,12 @@ class Run {
     heldByError_ = true;
     leftFrom_.reset();  // a way out pressed before may have been taken too
   }
-  // The way out of a menu, pressed once for each screen: a redraw that still shows the screen it
-  // was pressed on comes before the printer has handled it.
-  void leaveMenu(KeyPacket key, const PanelLine& l1, const PanelLine& l2) {
-    if (leftFrom_ && leftFrom_->line1 == l1 && leftFrom_->line2 == l2) return;
-    leftFrom_ = PanelLines{l1, l2};
+  // The way out of a menu, pressed once for each screen: a redraw that still shows the title it
+  // was pressed on (its line 2 may change by itself, as a measured temperature) comes before the
+  // printer has handled it.
+  void leaveMenu(KeyPacket key, const PanelLine& l1) {
+    if (leftFrom_ && *leftFrom_ == l1) return;
+    leftFrom_ = l1;
     send(key);
     restart();
   }
@@ -153,7 +154,7 @@ class Run {
   std::weak_ptr<Waiter> waiter_;
   bool finished_ = false;
   bool heldByError_ = false;
-  std::optional<PanelLines> leftFrom_;
+  std::optional<PanelLine> leftFrom_;
 };
 
 // Once the error that held `r` has gone and its step did not move it on: at the top screen a read
@@ -161,14 +162,14 @@ class Run {
 // job) the way out is pressed. Anything else is left to the step and the timer: a procedure or a
 // job goes on by itself, and keys there would not lead out.
 template <class R>
-void afterTakenKeys(Run<R>& r, const PanelLine& l1, const PanelLine& l2, KeyPacket wayOut,
+void afterTakenKeys(Run<R>& r, const PanelLine& l1, KeyPacket wayOut,
                     const std::vector<KeyPacket>& walk, bool walksAgain) {
   if (r.ctl.IsTopMessage(l1)) {
     if (!walksAgain) return r.finish(Results<R>::timeout());
     r.sendPaced(walk);
     r.go(0);
   } else if (r.ctl.interrupts().showing() == ERR_UNKNOWN) {
-    r.leaveMenu(wayOut, l1, l2);
+    r.leaveMenu(wayOut, l1);
   }
 }
 
@@ -206,7 +207,7 @@ std::shared_ptr<Run<R>> PrinterCtrlPlugin::begin(
     // Keys that reached the printer as an error screen stood were taken by it; with the error
     // gone the printer is where they left it, which its step may never move on from.
     if (prologue && wayOut && !r.finished() && r.heldByError())
-      afterTakenKeys(r, l1, l2, *wayOut, walk, walksAgain);
+      afterTakenKeys(r, l1, *wayOut, walk, walksAgain);
     return r.finished() ? -1 : 0;
   };
   auto onTimeout = [weak] {

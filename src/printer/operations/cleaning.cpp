@@ -91,7 +91,7 @@ void runCleaning(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::
         // An error screen that took the walk's keys leaves the printer short of the item: it is
         // led back to the top, where the cleaning ends with its failure.
         if (r.state() == 0 && r.heldByError() && wayOut && !labelOn(line, c, en))
-          return afterTakenKeys(r, l1, l2, *wayOut, {}, false);
+          return afterTakenKeys(r, l1, *wayOut, {}, false);
         switch (r.state()) {
           case 0:
             if (!labelOn(line, c, en)) return;
