@@ -300,6 +300,12 @@ TEST(TakenKeys, AWalkLeftInAMenuGoesOutToTheTop) {
   auto cleaning = [](Rig& r, std::function<void(int)> d) {
     r.ctl->CommandCleaningNormal(r.screen.get(), d, {1, 1});
   };
+  // The feed/scan screen, whose MENU only goes back to its list: its step keys are taken.
+  constexpr const char* kFeedScan = "MENU/CUTTING MENU/PRINT-CUT ADJ./ADJUST";
+  constexpr int kFeed = 25, kScan = -30;
+  auto pair = [](Rig& r, std::function<void(int)> d) {
+    r.ctl->CommandMediaSetupSetPrintCutAdjSetting(r.screen.get(), d, {kFeed, kScan});
+  };
   constexpr int kModelRead = 1;
   auto model = [](Rig& r, std::function<void(int)> d) {
     r.ctl->CommandOtherSystemInfoModel(r.screen.get(), [d](const char* text) {
@@ -311,6 +317,7 @@ TEST(TakenKeys, AWalkLeftInAMenuGoesOutToTheTop) {
       {"a save, unanswered", "MENU/MEDIA FEED", 0, false, save, 0, true},
       {"a read, unanswered", "MENU/MEDIA FEED", 0, false, read, kStored, false},
       {"a system information read", "MENU/MEDIA FEED", 0, true, model, kModelRead, false},
+      {"a feed/scan save", kFeedScan, 2, false, pair, 0, false},
       // The slot's keys have left but not arrived.
       {"a preset save, answered", "MENU/PRESET/SAVE", 1, true, preset, printer::ERR_UNKNOWN, false},
       {"a cleaning, unanswered", "FUNCTION/BASE POINT", 0, false, cleaning, printer::ERR_UNKNOWN,
@@ -346,6 +353,10 @@ TEST(TakenKeys, AWalkLeftInAMenuGoesOutToTheTop) {
     EXPECT_EQ(answer, k.expected);
     EXPECT_LT(rig.h.now() - closed, printer::Waiter::kDefaultTimeout) << "no wait ran out";
     EXPECT_EQ(rig.printer().value(kCalibration), k.saves ? kTarget : kStored);
+    if (k.where == kFeedScan) {
+      EXPECT_EQ(rig.printer().value(std::string(kFeedScan) + "/FEED"), kFeed);
+      EXPECT_EQ(rig.printer().value(std::string(kFeedScan) + "/SCAN"), kScan);
+    }
     if (k.expected == printer::ERR_UNKNOWN) {
       EXPECT_EQ(rig.printer().currentPreset(), preset);
       EXPECT_TRUE(rig.printer().finishedJobs().empty());
