@@ -61,6 +61,9 @@ class Interrupts {
   // Watches an error the user is shown, from the redraw that stands now; not an activity, whose
   // end the clear report tells.
   void track(int code);
+  // What the panel shows, nothing set aside: ERR_UNKNOWN for a screen that no error, prompt or
+  // job matches (a menu's lists and values).
+  int showing() { return classify({}); }
   // After each redraw: ends the watched errors that the panel no longer shows.
   void watchRedraw();
   // Forgets the errors watched (a new link), without telling the ended hook.

@@ -4,7 +4,9 @@
 //
 // The matcher prologue runs before every step unless the options turn it off: while an error
 // popup stands the operation only keeps its timer alive; once the user's answer ends it, it gives
-// its cut-short result; an operation whose first state only walks to its screen may walk again.
+// its cut-short result. An operation the error held that its step no longer moves on (the error
+// screen took its keys) leaves any menu it was left in by the way it came in, then a read or a
+// save walks again from the top screen and an action ends with its failure there.
 //
 // Ownership: shared by the operation's matcher and timeout handler; the waiter is the
 // controller's. Thread: engine thread only.
@@ -12,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,10 +44,22 @@ struct WaitOptions {
   int timeout = -1;  // seconds; 0 or less for the default
   std::vector<int> ignore = {};
   bool prologue = true;
-  // Until its first state is left the operation has only walked towards its screen: after an
-  // error screen that took the walk's keys, the walk starts again from the top screen.
+  // A read or a save, whose repeat changes nothing at the printer: after an error screen that
+  // took its keys it starts again from the top screen. Otherwise the operation is an action that
+  // may have run, and it ends with its failure there.
   bool walksAgain = false;
 };
+
+// The key that leads back to the top screen from a menu a walk opened with it (MENU or FUNCTION;
+// anywhere in their menus either goes straight to the top, but on the feed/scan screen MENU
+// only goes back to its list, so a press is made again while the panel shows another menu
+// screen). None for a walk that opens no menu.
+inline std::optional<KeyPacket> wayOutOf(const std::vector<KeyPacket>& path) {
+  if (path.empty()) return std::nullopt;
+  const uint16_t key = packetMask(path.front());
+  if (key != kKeyMenu && key != kKeyFunction) return std::nullopt;
+  return keyPacket(key);
+}
 
 template <class R>
 class Run {
@@ -67,11 +82,24 @@ class Run {
     restart();
     setState(state);
     heldByError_ = false;
+    leftFrom_.reset();
   }
   // True from an error popup that held the operation in its state until it moves on: keys sent
   // just before the error screen came up may have been lost to it.
   bool heldByError() const { return heldByError_; }
-  void holdForError() { heldByError_ = true; }
+  void holdForError() {
+    heldByError_ = true;
+    leftFrom_.reset();  // a way out pressed before may have been taken too
+  }
+  // The way out of a menu, pressed once for each screen: a redraw that still shows the title it
+  // was pressed on (its line 2 may change by itself, as a measured temperature) comes before the
+  // printer has handled it.
+  void leaveMenu(KeyPacket key, const PanelLine& l1) {
+    if (leftFrom_ && *leftFrom_ == l1) return;
+    leftFrom_ = l1;
+    send(key);
+    restart();
+  }
   void setState(int state) {
     if (auto w = waiter_.lock()) w->state = state;
   }
@@ -126,7 +154,24 @@ class Run {
   std::weak_ptr<Waiter> waiter_;
   bool finished_ = false;
   bool heldByError_ = false;
+  std::optional<PanelLine> leftFrom_;
 };
+
+// Once the error that held `r` has gone and its step did not move it on: at the top screen a read
+// or a save walks again and an action fails; in a menu (a screen that shows no error, prompt or
+// job) the way out is pressed. Anything else is left to the step and the timer: a procedure or a
+// job goes on by itself, and keys there would not lead out.
+template <class R>
+void afterTakenKeys(Run<R>& r, const PanelLine& l1, KeyPacket wayOut,
+                    const std::vector<KeyPacket>& walk, bool walksAgain) {
+  if (r.ctl.IsTopMessage(l1)) {
+    if (!walksAgain) return r.finish(Results<R>::timeout());
+    r.sendPaced(walk);
+    r.go(0);
+  } else if (r.ctl.interrupts().showing() == ERR_UNKNOWN) {
+    r.leaveMenu(wayOut, l1);
+  }
+}
 
 // Registers the operation's waiter (prologue, standard timeout), attaches its ignore list, then
 // sends `path` paced on the node.
@@ -137,9 +182,11 @@ std::shared_ptr<Run<R>> PrinterCtrlPlugin::begin(
     const WaitOptions& options, std::vector<KeyPacket> path) {
   auto run = std::make_shared<Run<R>>(*this, node, std::move(done));
   std::weak_ptr<Run<R>> weak = run;
-  bool prologue = options.prologue;
-  std::vector<KeyPacket> walk = options.walksAgain ? path : std::vector<KeyPacket>{};
-  auto matcher = [run, step, prologue, walk](const PanelLine& l1, const PanelLine& l2) {
+  const bool prologue = options.prologue, walksAgain = options.walksAgain;
+  const std::optional<KeyPacket> wayOut = wayOutOf(path);
+  std::vector<KeyPacket> walk = walksAgain ? path : std::vector<KeyPacket>{};
+  auto matcher = [run, step, prologue, walksAgain, wayOut, walk](const PanelLine& l1,
+                                                                 const PanelLine& l2) {
     Run<R>& r = *run;
     if (r.finished()) return -1;
     if (prologue) {
@@ -155,15 +202,12 @@ std::shared_ptr<Run<R>> PrinterCtrlPlugin::begin(
         r.holdForError();
         return 0;
       }
-      // The keys reached the printer as an error screen stood, which took them; with the error
-      // gone the printer is still on its top screen.
-      if (!walk.empty() && r.heldByError() && r.state() == 0 && r.ctl.IsTopMessage(l1)) {
-        r.sendPaced(walk);
-        r.go(0);
-        return 0;
-      }
     }
     step(r, l1, l2);
+    // Keys that reached the printer as an error screen stood were taken by it; with the error
+    // gone the printer is where they left it, which its step may never move on from.
+    if (prologue && wayOut && !r.finished() && r.heldByError())
+      afterTakenKeys(r, l1, *wayOut, walk, walksAgain);
     return r.finished() ? -1 : 0;
   };
   auto onTimeout = [weak] {

@@ -270,6 +270,104 @@ TEST(TakenKeys, AReadOrASaveMovesAgainOnceTheErrorHasGone) {
   }
 }
 
+// A walk that an error screen stopped inside a menu leaves by the menu's way out once the error
+// has gone, whether or not its popup was answered, instead of waiting for a screen that never
+// comes while the printer stands in its menu for a minute: a read or a save then walks again and
+// ends with the printer's value, an action (a preset saved relative to the current one) ends at
+// once with its failure, and in every case the printer is back at its top screen for the next.
+struct LeftInAMenu {
+  const char* name;
+  const char* where;  // where the error comes up: the printer's cursor, once the run is in `state`
+  int state;
+  bool answered;
+  std::function<void(Rig&, std::function<void(int)>)> start;
+  int expected;
+  bool saves;  // the setting holds the new value afterwards
+};
+
+TEST(TakenKeys, AWalkLeftInAMenuGoesOutToTheTop) {
+  constexpr const char* kCalibration = "MENU/CALIBRATION/SETTING";
+  constexpr int kStored = 35, kTarget = -5;
+  auto save = [](Rig& r, std::function<void(int)> d) {
+    r.ctl->CommandMediaSetupSetCalibrationSetting(r.screen.get(), d, kTarget);
+  };
+  auto read = [](Rig& r, std::function<void(int)> d) {
+    r.ctl->CommandMediaSetupGetCalibrationSetting(r.screen.get(), d);
+  };
+  auto preset = [](Rig& r, std::function<void(int)> d) {
+    r.ctl->CommandPresetSave(r.screen.get(), d, 2);
+  };
+  auto cleaning = [](Rig& r, std::function<void(int)> d) {
+    r.ctl->CommandCleaningNormal(r.screen.get(), d, {1, 1});
+  };
+  // The feed/scan screen, whose MENU only goes back to its list: its step keys are taken.
+  constexpr const char* kFeedScan = "MENU/CUTTING MENU/PRINT-CUT ADJ./ADJUST";
+  constexpr int kFeed = 25, kScan = -30;
+  auto pair = [](Rig& r, std::function<void(int)> d) {
+    r.ctl->CommandMediaSetupSetPrintCutAdjSetting(r.screen.get(), d, {kFeed, kScan});
+  };
+  constexpr int kModelRead = 1;
+  auto model = [](Rig& r, std::function<void(int)> d) {
+    r.ctl->CommandOtherSystemInfoModel(r.screen.get(), [d](const char* text) {
+      d(std::string(text) == "ZQ-810" ? kModelRead : printer::ERR_UNKNOWN);
+    });
+  };
+  const LeftInAMenu kCases[] = {
+      {"a save, answered", "MENU/MEDIA FEED", 0, true, save, 0, true},
+      {"a save, unanswered", "MENU/MEDIA FEED", 0, false, save, 0, true},
+      {"a read, unanswered", "MENU/MEDIA FEED", 0, false, read, kStored, false},
+      {"a system information read", "MENU/MEDIA FEED", 0, true, model, kModelRead, false},
+      {"a feed/scan save", kFeedScan, 2, false, pair, 0, false},
+      // The slot's keys have left but not arrived.
+      {"a preset save, answered", "MENU/PRESET/SAVE", 1, true, preset, printer::ERR_UNKNOWN, false},
+      {"a cleaning, unanswered", "FUNCTION/BASE POINT", 0, false, cleaning, printer::ERR_UNKNOWN,
+       false},
+  };
+  for (const LeftInAMenu& k : kCases) {
+    SCOPED_TRACE(k.name);
+    Rig rig;
+    ASSERT_TRUE(rig.initialize());
+    rig.printer().setValue(kCalibration, kStored);
+    const int preset = rig.printer().currentPreset();
+    rig.printer().setLinkDelay(0.2);  // the rest of the walk is on its way
+    // Unanswered, the popup goes with its error, as the app's popups do.
+    if (!k.answered) rig.ctl->interrupts().setOnEnded([&](int) { rig.answer(false); });
+    int answer = kNoAnswer;
+    k.start(rig, [&](int v) { answer = v; });
+    ASSERT_TRUE(rig.h.runUntil(
+        [&] {
+          return rig.printer().cursor() == k.where &&
+                 rig.ctl->getState(rig.screen.get()) == k.state;
+        },
+        5));
+    rig.printer().raiseError(sim::ErrorScreen::FrontCover);
+    ASSERT_TRUE(rig.h.runUntil([&] { return !rig.popups.empty(); }, 5));
+    rig.h.advance(3);
+    rig.printer().setCover(sim::Cover::Front, false);
+    if (k.answered) {
+      rig.h.advance(1);
+      rig.answer(false);  // the popup's OK
+    }
+    const double closed = rig.h.now();
+    ASSERT_TRUE(rig.h.runUntil([&] { return answer != kNoAnswer; }, 20));
+    EXPECT_EQ(answer, k.expected);
+    EXPECT_LT(rig.h.now() - closed, printer::Waiter::kDefaultTimeout) << "no wait ran out";
+    EXPECT_EQ(rig.printer().value(kCalibration), k.saves ? kTarget : kStored);
+    if (k.where == kFeedScan) {
+      EXPECT_EQ(rig.printer().value(std::string(kFeedScan) + "/FEED"), kFeed);
+      EXPECT_EQ(rig.printer().value(std::string(kFeedScan) + "/SCAN"), kScan);
+    }
+    if (k.expected == printer::ERR_UNKNOWN) {
+      EXPECT_EQ(rig.printer().currentPreset(), preset);
+      EXPECT_TRUE(rig.printer().finishedJobs().empty());
+    }
+    rig.h.advance(1);
+    EXPECT_EQ(rig.printer().cursor(), "") << "the menu is left";
+    EXPECT_EQ(rig.result([&](auto d) { read(rig, d); }), k.saves ? kTarget : kStored)
+        << "the next operation walks from the top";
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Midway, Faults,
                          ::testing::Values(Case{Fault::kSilent, 0.05}, Case{Fault::kSilent, 1.2},
                                            Case{Fault::kLinkDrop, 0.05},

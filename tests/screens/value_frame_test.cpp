@@ -235,6 +235,48 @@ TEST(ValueFrame, AnErrorMetWhileThePageComesInIsAskedOnThePage) {
   EXPECT_FALSE(BaseLayer::mIsErrorPopup) << "code " << BaseLayer::mLastErrorPopupCode;
 }
 
+// A save that an error screen cuts on the printer's first menu screen, its walk's other keys
+// taken, is not lost: once the cover is closed the printer is led back to its top screen and the
+// save walks again, on the phone and the tablet, whether the popup goes by itself or is answered.
+TEST(ValueFrame, ASaveCutOnTheFirstMenuScreenWalksAgain) {
+  constexpr const char* kFeed = "MENU/CALIBRATION/SETTING";
+  const struct { bool tablet, answered; } kCases[] = {{false, false}, {true, true}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.tablet ? "tablet, answered" : "phone, unanswered");
+    Screens s(c.tablet, metricTwoHeads());
+    ASSERT_TRUE(s.connect());
+    s.h.printer().setValue(kFeed, 125);
+    ASSERT_NE(s.open("STRING_MEDIA_SETTINGS", "STRING_FEED_CALIBRATION"), nullptr);
+    ASSERT_TRUE(s.pick(0, 1));  // 1.25 % to 2.25 %
+    // The error screen comes up as the printer shows its first menu screen, the walk's other keys
+    // a frame behind.
+    sim::Printer& printer = s.h.printer();
+    bool raised = false;
+    printer.setOnDisplay([&] {
+      if (raised || printer.cursor() != "MENU/MEDIA FEED") return;
+      raised = true;
+      printer.raiseError(sim::ErrorScreen::FrontCover);
+    });
+    ASSERT_TRUE(s.tapButton(1));
+    ASSERT_TRUE(errorShown(s, printer::ERR_FRONTCOVER));
+    s.h.advance(3);
+    EXPECT_EQ(printer.value(kFeed), 125);
+    printer.setCover(sim::Cover::Front, false);
+    if (c.answered) {
+      s.h.advance(0.5);
+      ASSERT_TRUE(s.tapKey("STRING_POPUP_LAYER_BASE_BTN1", 1));
+    }
+    EXPECT_TRUE(s.h.runUntil([&] { return s.h.printer().value(kFeed) == 225; }, 4))
+        << "the save stopped at " << s.h.printer().lineUtf8(0);
+    EXPECT_TRUE(s.h.runUntil([&] { return s.h.printer().cursor().empty(); }, 2))
+        << "the menu is left";
+    EXPECT_TRUE(s.h.runUntil([&] { return !s.indicatorShown(); }, 2));
+    s.h.advance(6);
+    EXPECT_FALSE(BaseLayer::mIsErrorPopup) << "code " << BaseLayer::mLastErrorPopupCode;
+    printer.setOnDisplay(nullptr);
+  }
+}
+
 // A save that an error screen cuts short goes on once the error has gone from the panel, from
 // the screen the printer goes back to (its menu, not the idle screen), whether the popup goes by
 // itself or is answered first, and whether or not the printer redraws while nothing changes.

@@ -103,11 +103,15 @@ void ErrorEndWatch::lookAtPopups(double now, bool judging) {
                               [p](const engine::WeakHandle& w) { return w.get() == p; });
     if (judged) continue;
     seen_.emplace_back(p);
-    // An operation that an error cut short and that sits once the error is gone ends in a
-    // timeout, the unknown error. Counted, not a broken rule: keys the printer took while its
-    // error screen stood leave a walk short of its screen, and only a walk the error held before
-    // it left the top screen, or a setting's way out, is made again.
-    if (judging && cut_ && calmFor >= kCalmBeforeTimeout) ++timedOutAfterAnError_;
+    // Why: keys the printer took while its error screen stood leave it where they stopped, and an
+    // operation that waits there for a screen that never comes loses the user's save, leaves the
+    // printer in its menu and makes the next tap fail the same way.
+    if (judging && cut_ && calmFor >= kCalmBeforeTimeout) {
+      broken_ = "rule broken: an operation an error cut goes on once the error has gone (" +
+                describePopup(p) + " at " + seconds(now) + ", the panel calm and heard " +
+                seconds(calmFor) + ")";
+      return;
+    }
   }
 }
 

@@ -1,9 +1,9 @@
 // Watches that what an error sets off at the app ends with the error at the printer. A popup of
 // an error that goes by itself (not a fatal error, which waits for its answer; not the printer
 // off or asleep, whose Home answer matters; not an unknown error, which names nothing on the
-// panel) is gone a few redraws after the printer last showed an error screen. It also counts the
-// operations that an error cut short and that sat on the calm panel once the error was gone,
-// until their wait ran out.
+// panel) is gone a few redraws after the printer last showed an error screen. And an operation
+// that an error cut does not sit on the calm panel once the error is gone until its wait runs
+// out.
 //
 // The printer's side is judged by the stand-in's own state, not by the app's reading of the
 // panel: a blinking or alternating error is one error screen for as long as it stands, so a popup
@@ -36,8 +36,6 @@ class ErrorEndWatch {
 
   // Empty while the rule has held at every sample; else how it was broken.
   std::string look() const { return broken_; }
-  // Operations an error cut that ended in the unknown error after it had gone.
-  int timedOutAfterAnError() const { return timedOutAfterAnError_; }
 
  private:
   void frame();
@@ -45,7 +43,7 @@ class ErrorEndWatch {
   bool operationRuns() const;
   // Judges, while `judging` (the panel calm and heard), what stands on the running scene: a popup
   // that outlived its error, an unknown-error popup new since the last sample that ends an
-  // operation an error cut. Unknown-error popups are remembered as seen either way.
+  // operation an error cut by its wait. Unknown-error popups are remembered as seen either way.
   void lookAtPopups(double now, bool judging);
 
   screentest::Screens& app_;
@@ -61,7 +59,6 @@ class ErrorEndWatch {
   };
   std::vector<Seen> popupsSeen_;
   std::string broken_;
-  int timedOutAfterAnError_ = 0;
 };
 
 }  // namespace soak

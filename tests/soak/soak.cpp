@@ -11,8 +11,8 @@
 // tap on the printer list connects it again; a busy page looks busy (its indicator is up again
 // once no popup stands over the operation); and an error's popup goes a few redraws after the
 // printer last showed an error, sampled between the steps. The sanitizers and the harness's JNI
-// checks watch throughout. The summary also counts the operations an error cut that ran out their
-// wait on the calm panel once it had gone.
+// checks watch throughout. Nor does an operation that an error cut run out its wait on the calm
+// panel once the error has gone.
 //
 //   soak [--hours H] [--seed S] [--run R] [--episodes N] [--keep-going]
 //
@@ -175,7 +175,6 @@ class AppRun {
 
   int saves() const { return saves_.savesChecked; }
   int reads() const { return saves_.readsChecked; }
-  int timedOutAfterAnError() const { return errorEnds_.timedOutAfterAnError(); }
 
  private:
   bool episode(int e) {
@@ -365,14 +364,13 @@ class AppRun {
 TEST(Soak, EpisodesEndWithTheAppWhole) {
   auto started = std::chrono::steady_clock::now();
   double simulated = 0;
-  int reads = 0, saves = 0, timedOut = 0, failed = 0;
+  int reads = 0, saves = 0, failed = 0;
   int run = gPlan.firstRun;
   for (; simulated < gPlan.hours * 3600 || run < gPlan.firstRun + 2; ++run) {
     AppRun r(run, simulated);
     bool ok = r.go();
     reads += r.reads();
     saves += r.saves();
-    timedOut += r.timedOutAfterAnError();
     if (!ok && (++failed, !gPlan.keepGoing)) {
       ++run;
       break;
@@ -383,10 +381,9 @@ TEST(Soak, EpisodesEndWithTheAppWhole) {
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::printf(
       "soak: seed %llu, runs %d to %d, %.2f simulated hours in %.0f s: %.0f x real time; "
-      "%d reads and %d saves found in the printer; %d operations an error cut ended in the "
-      "unknown error after it had gone; %d runs failed\n",
+      "%d reads and %d saves found in the printer; %d runs failed\n",
       static_cast<unsigned long long>(gPlan.seed), gPlan.firstRun, run - 1, simulated / 3600, wall,
-      wall > 0 ? simulated / wall : 0, reads, saves, timedOut, failed);
+      wall > 0 ? simulated / wall : 0, reads, saves, failed);
 }
 
 void usage() {

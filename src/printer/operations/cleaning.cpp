@@ -67,23 +67,31 @@ void runCleaning(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::
   const bool dual = !ctl.IsSingleHeadUnit();
   if (c.runner == Runner::kHeads && dual && heads.size() < 2)
     return ctl.returnError(node, std::move(done), ERR_UNKNOWN);
+  std::vector<KeyPacket> path = c.path.packets(ctl.keyConditions());
+  const std::optional<KeyPacket> wayOut = wayOutOf(path);
   ctl.begin<int>(
       node, std::move(done),
-      [&ctl, &c, heads = std::move(heads), dual](Run<int>& r, const PanelLine& l1,
-                                                 const PanelLine& l2) {
+      [&ctl, &c, heads = std::move(heads), dual, wayOut](Run<int>& r, const PanelLine& l1,
+                                                         const PanelLine& l2) {
         Interrupts& in = ctl.interrupts();
         // The progress screen of a running function is an interrupt: it is what says that the
         // function started, so only a running function moves on to wait for the label again.
         if (in.interruptAnswer) return r.finishCutShort();
         if (in.interruptPending) {
-          if (r.state() == 1)
+          if (r.state() == 1) {
             r.go(2);
-          else
+          } else {
             r.restart();
+            if (r.state() == 0) r.holdForError();
+          }
           return;
         }
         const bool en = r.english();
         const PanelLine& line = (c.runner == Runner::kHeads && dual) ? l1 : l2;
+        // An error screen that took the walk's keys leaves the printer short of the item: it is
+        // led back to the top, where the cleaning ends with its failure.
+        if (r.state() == 0 && r.heldByError() && wayOut && !labelOn(line, c, en))
+          return afterTakenKeys(r, l1, *wayOut, {}, false);
         switch (r.state()) {
           case 0:
             if (!labelOn(line, c, en)) return;
@@ -111,7 +119,7 @@ void runCleaning(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::
             return;
         }
       },
-      {.timeout = c.timeout, .prologue = false}, c.path.packets(ctl.keyConditions()));
+      {.timeout = c.timeout, .prologue = false}, std::move(path));
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ void PrinterCtrlPlugin::CommandHeadAdjust(Node* node, Done done) {
                  r.finish(ERR_OK);
                }
              },
-             {}, {COMMAND_MENU});
+             {.walksAgain = true}, {COMMAND_MENU});
 }
 
 void PrinterCtrlPlugin::CommandDrainVolume(Node* node, Done done) {
@@ -70,7 +70,7 @@ void PrinterCtrlPlugin::CommandDrainVolume(Node* node, Done done) {
           r.finish(r.value);
         }
       },
-      {}, "M O"_keys.packets(keyConditions()));
+      {.walksAgain = true}, "M O"_keys.packets(keyConditions()));
 }
 
 void PrinterCtrlPlugin::CommandFunctionPowerOn(Node* node, Done done) {

@@ -146,7 +146,7 @@ void PrinterCtrlPlugin::CommandSettingSetPeriodicCleaning(Node* node, Done done,
             return;
         }
       },
-      {}, kPath.packets(keyConditions()));
+      {.walksAgain = true}, kPath.packets(keyConditions()));
 }
 
 }  // namespace printer

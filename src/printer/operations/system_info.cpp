@@ -32,12 +32,17 @@ constexpr InfoItem kGateway{"M D6 R D4 R D2 R"_keys,
 constexpr InfoItem kMacAddress{"M D6 R D4 R D3 R"_keys,
                                panelText<15>("MAC ADDRESS    ", "MAC ｱﾄﾞﾚｽ      "), Form::kTrimmed};
 
-// Reads run through error popups: only the item and the top screen matter.
+// Reads run through error popups: only the item and the top screen matter. An error screen that
+// took the walk's keys leaves the printer short of the item, and the read walks again.
 void readInfo(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::DoneText done,
               const InfoItem& item) {
+  std::vector<KeyPacket> path = item.path.packets(ctl.keyConditions());
   ctl.begin<const char*>(
       node, std::move(done),
-      [&ctl, &item](Run<const char*>& r, const PanelLine& l1, const PanelLine& l2) {
+      [&ctl, &item, path](Run<const char*>& r, const PanelLine& l1, const PanelLine& l2) {
+        if (ctl.interrupts().interruptPending) return r.holdForError();
+        if (r.state() == 0 && r.heldByError() && !shows(l1, item.title, r.english()))
+          return afterTakenKeys(r, l1, COMMAND_MENU, path, true);
         if (r.state() == 0 && shows(l1, item.title, r.english())) {
           r.text = item.form == Form::kTrimmed ? screens::trimmed(l2)
                                                : std::string(l2.begin(), l2.begin() + 15);
@@ -47,7 +52,7 @@ void readInfo(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Don
           r.finish(r.text.c_str());
         }
       },
-      {.prologue = false}, item.path.packets(ctl.keyConditions()));
+      {.prologue = false}, path);
 }
 
 }  // namespace
