@@ -8,6 +8,7 @@
 #include "src/machine.h"
 #include "src/navigator.h"
 #include "src/panel.h"
+#include "src/value_table.h"
 
 namespace sim {
 
@@ -38,6 +39,7 @@ struct Printer::Impl {
   std::function<void(Bytes)> sink;
   std::function<void()> onDisconnect;
   std::function<void()> onDisplay;
+  std::function<void(const Bytes&)> onKeys;
   double now = 0;
   bool connected = false;
   bool refusing = false;
@@ -100,6 +102,7 @@ struct Printer::Impl {
     }
     const std::optional<KeyPacket> packet = parseKeyPacket(message);
     if (!packet) return;
+    if (onKeys) onKeys(message);
     if (packet->count == 0) {
       if (packet->keys == 0) {
         panel.release();
@@ -193,6 +196,20 @@ void Printer::setOnDisconnect(std::function<void()> onDisconnect) {
 }
 void Printer::setOnDisplay(std::function<void()> onDisplay) {
   impl_->onDisplay = std::move(onDisplay);
+}
+
+void Printer::setOnKeys(std::function<void(const Bytes&)> onKeys) {
+  impl_->onKeys = std::move(onKeys);
+}
+
+std::string Printer::steppedBy(uint16_t keys) const { return impl_->panel.steppedBy(keys); }
+
+int Printer::pressesAcross(std::string_view name, bool inchAndFahrenheit) const {
+  const Setting* setting = findValue(name);
+  if (setting == nullptr) return 0;
+  Units units;
+  units.inch = units.fahrenheit = inchAndFahrenheit;
+  return setting->pressesAcross(units);
 }
 
 std::string Printer::scanKey() const {

@@ -34,6 +34,8 @@ class Navigator {
   std::optional<Request> press(Key key);
   Lines lines() const;
   std::string cursorPath() const;
+  // The stored value that `key` steps on the open screen, or empty.
+  std::string steppedBy(Key key) const;
   // The media state changed: the FUNCTION menu has other rows now.
   void mediaChanged();
 

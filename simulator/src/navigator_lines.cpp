@@ -196,4 +196,24 @@ std::string Navigator::cursorPath() const {
   }
 }
 
+std::string Navigator::steppedBy(Key key) const {
+  if (stack_.empty()) return "";
+  const Frame& frame = stack_.back();
+  const bool upOrDown = key == Key::Up || key == Key::Down;
+  switch (frame.screen) {
+    case Screen::Value:
+    case Screen::Periodic:
+    case Screen::PeriodicInterval:
+      return upOrDown ? frame.valueId : "";
+    case Screen::HeadColumns:
+      return upOrDown ? headIds(frame)[static_cast<size_t>(frame.cursor)] : "";
+    case Screen::FeedScan:
+      // DOWN and UP step the feed, RIGHT and LEFT the scan.
+      if (upOrDown) return headIds(frame)[0];
+      return key == Key::Left || key == Key::Right ? headIds(frame)[1] : "";
+    default:
+      return "";
+  }
+}
+
 }  // namespace sim

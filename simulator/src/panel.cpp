@@ -386,6 +386,12 @@ std::string Panel::cursor() const {
   return navigator_.cursorPath();
 }
 
+std::string Panel::steppedBy(uint16_t keys) const {
+  const std::optional<Key> key = keyOf(keys);
+  if (!key || power_ != Power::On || error_ || activity_) return "";
+  return navigator_.steppedBy(*key);
+}
+
 void Panel::raiseError(ErrorScreen screen, std::string detail, double now) {
   using E = ErrorScreen;
   // Screens that stand for a state of the machine bring that state about.

@@ -35,6 +35,8 @@ class Panel {
   void update(double now);
   Lines lines(double now, int phase) const;
   std::string cursor() const;
+  // The stored value that presses of `keys` step where the panel stands, or empty.
+  std::string steppedBy(uint16_t keys) const;
 
   void raiseError(ErrorScreen screen, std::string detail, double now);
   void clearError(double now);

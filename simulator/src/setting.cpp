@@ -61,6 +61,15 @@ int Setting::stepIn(const Units& units) const {
   return step;
 }
 
+int Setting::pressesAcross(const Units& units) const {
+  if (look == Look::Options) return highest(units);
+  if (look == Look::Temperature) {
+    const int base = units.fahrenheit ? kFahrenheitBase : kCelsiusBase;
+    return (highest(units) - base) / stepIn(units) + 1;
+  }
+  return (max - min) / step;
+}
+
 int Setting::moved(int value, int presses, const Units& units) const {
   if (look == Look::Options) {
     const int count = static_cast<int>(options.size());

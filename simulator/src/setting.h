@@ -51,6 +51,9 @@ struct Setting {
   // The top of the range and the step in the given units.
   int highest(const Units& units) const;
   int stepIn(const Units& units) const;
+  // The presses that walk the value from one end of its range to the other (a temperature from
+  // OFF; options as far as the last from the first).
+  int pressesAcross(const Units& units) const;
   // `presses` UP presses (negative: DOWN) from `value`.
   int moved(int value, int presses, const Units& units) const;
   // The field that shows `value` (7 bytes at most, 6 for the print light).

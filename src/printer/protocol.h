@@ -51,9 +51,10 @@ inline constexpr int kMostPresses = 0xFFFF;
 inline constexpr int kMostDirectPresses = 0xFF;
 
 // One packet of `presses` presses of `mask`, or none unless 1 <= presses <= most, where `most` is
-// what the walk's range can need. A walk's step packets are made here: a count of 0 would hold
-// the key, and a negative or overlong difference, cast to the field, sends the panel to the end
-// of its range.
+// what crossing the walk's whole range needs: in the printer's unit, or while that is unknown, in
+// the unit that needs more. A walk's step packets are made here: a count of 0 would hold the key,
+// and a negative or overlong difference, cast to the field, sends the panel to the end of its
+// range.
 constexpr std::optional<KeyPacket> pressPacket(uint16_t mask, long long presses, long long most) {
   if (presses < 1 || presses > most || presses > kMostPresses) return std::nullopt;
   return keyPacket(mask, static_cast<uint16_t>(presses));

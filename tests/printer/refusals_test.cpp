@@ -23,6 +23,15 @@ TEST(Refusals, OutOfRangeTargetsAndShortVectorsSendNothing) {
   C& c = *rig.ctl;
   engine::Node* n = rig.screen.get();
   using Call = std::function<void(C::Done)>;
+  // A call made while the unit that configuration[entry] holds is unknown.
+  auto unknown = [&c](size_t entry, Call call) -> Call {
+    return [&c, entry, call](C::Done d) {
+      const int unit = c.configuration[entry];
+      c.configuration[entry] = -1;
+      call(d);
+      c.configuration[entry] = unit;
+    };
+  };
   const std::vector<std::pair<const char*, Call>> calls = {
       {"heater 29 C", [&](auto d) { c.CommandMediaSetupSetPrintHeater(n, d, 29); }},
       {"heater 46 C", [&](auto d) { c.CommandMediaSetupSetPrintHeater(n, d, 46); }},
@@ -90,20 +99,31 @@ TEST(Refusals, OutOfRangeTargetsAndShortVectorsSendNothing) {
          c.CommandMediaSetupSetPrintHeater(n, d, 87);
          c.configuration[2] = 0;
        }},
-      // Below the lowest degree comes OFF, in either unit: with the unit unknown, a target
-      // between the two is no more reachable than with it known.
+      // With the unit unknown only a value that one of the units shows is taken: below the
+      // lowest degree comes OFF in either, and above the top of both, or between them off the
+      // Fahrenheit grid, there is nothing the panel could show pending.
       {"heater 10, unit unknown",
-       [&](auto d) {
-         c.configuration[2] = -1;
-         c.CommandMediaSetupSetPrintHeater(n, d, 10);
-         c.configuration[2] = 0;
-       }},
+       unknown(2, [&](auto d) { c.CommandMediaSetupSetPrintHeater(n, d, 10); })},
       {"dryer 29, unit unknown",
-       [&](auto d) {
-         c.configuration[2] = -1;
-         c.CommandMediaSetupSetDryer(n, d, 29);
-         c.configuration[2] = 0;
-       }},
+       unknown(2, [&](auto d) { c.CommandMediaSetupSetDryer(n, d, 29); })},
+      {"heater 60, unit unknown",
+       unknown(2, [&](auto d) { c.CommandMediaSetupSetPrintHeater(n, d, 60); })},
+      {"heater 200, unit unknown",
+       unknown(2, [&](auto d) { c.CommandMediaSetupSetPrintHeater(n, d, 200); })},
+      {"heater 5000, unit unknown",
+       unknown(2, [&](auto d) { c.CommandMediaSetupSetPrintHeater(n, d, 5000); })},
+      {"heater 87, unit unknown",
+       unknown(2, [&](auto d) { c.CommandMediaSetupSetPrintHeater(n, d, 87); })},
+      {"heater 114, unit unknown",
+       unknown(2, [&](auto d) { c.CommandMediaSetupSetPrintHeater(n, d, 114); })},
+      {"dryer 56, unit unknown",
+       unknown(2, [&](auto d) { c.CommandMediaSetupSetDryer(n, d, 56); })},
+      {"dryer 132, unit unknown",
+       unknown(2, [&](auto d) { c.CommandMediaSetupSetDryer(n, d, 132); })},
+      {"sheet length 1000, unit unknown",
+       unknown(1, [&](auto d) { c.CommandSettingSetSheetRemainSetLength(n, d, 1000); })},
+      {"sheet length -1, unit unknown",
+       unknown(1, [&](auto d) { c.CommandSettingSetSheetRemainSetLength(n, d, -1); })},
   };
   // Less than a step from the off-grid targets below.
   rig.printer().setValue("FUNCTION/CUT CONFIG/FORCE", 30);
@@ -137,7 +157,7 @@ TEST(Refusals, AStoredValueOffTheGridIsNotSteppedWithAHeldKey) {
 
 // Each target lies only in its printer's own unit's range, so neither unit's check may stand in
 // for the unknown one.
-TEST(Refusals, WithTheTemperatureUnitUnknownAnyHeaterTargetIsTaken) {
+TEST(Refusals, WithTheTemperatureUnitUnknownATargetOfEitherUnitIsTaken) {
   for (const auto& [fahrenheit, target] : {std::pair{false, 40}, std::pair{true, 96}}) {
     SCOPED_TRACE(fahrenheit ? "F" : "C");
     sim::Config config;

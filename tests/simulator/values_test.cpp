@@ -12,6 +12,8 @@ namespace simtest {
 namespace {
 
 const char kHalf = '\x00';  // the half-step glyph's slot
+// Key mask bits as a key packet carries them.
+constexpr uint16_t kUp = 0x0008, kDown = 0x0010, kLeft = 0x0020, kRight = 0x0040, kEnter = 0x0080;
 
 struct ValueCase {
   const char* name;
@@ -210,6 +212,64 @@ TEST(Values, TemperaturesFollowTheUnitAndStayInRange) {
   app.send("D E F M D1 R2 E M");
   EXPECT_EQ(app.printer.value("FUNCTION/HEATER CONFIG/PRINT"), 112)
       << "the preset was converted too";
+}
+
+// What a watch of the key packets learns from the printer: the value a packet's presses step
+// where it lands, told as the packet arrives, and the presses that cross that value's range.
+TEST(Values, APacketLandsOnTheValueItStepsWhoseRangeIsCountedInEitherUnit) {
+  struct Case {
+    const char* name;
+    const char* path;  // from the top screen
+    uint16_t keys;
+    std::string stepped;
+  };
+  const std::string heater = "FUNCTION/HEATER CONFIG/PRINT";
+  const std::string heads = "MENU/ADJUST BI-DIR./DETAIL SETTING/SETTING NO.1/H";
+  const std::string pair = "MENU/CUTTING MENU/PRINT-CUT ADJ./ADJUST/";
+  const std::vector<Case> cases = {
+      {"the top screen", "", kDown, ""},
+      {"a list", "M D5 R1", kDown, ""},
+      {"a value screen", "F D3 R2", kUp, heater},
+      {"ENTER on it", "F D3 R2", kEnter, ""},
+      {"a head column", "M D2 R D2 R D1 R R", kDown, heads + "2"},
+      {"between head columns", "M D2 R D2 R D1 R", kRight, ""},
+      {"the feed", "M D10 R2 D1 R", kUp, pair + "FEED"},
+      {"the scan", "M D10 R2 D1 R", kLeft, pair + "SCAN"},
+      {"the periodic interval", "M D5 R1 D4 R1 D2 E R", kUp,
+       "MENU/SUB MENU/PERIODIC CL./INTERVAL(JOB)"},
+  };
+  for (const Case& c : cases) {
+    AppSide app;
+    ASSERT_TRUE(app.connect());
+    app.wait(0.6);
+    app.send(c.path);
+    std::vector<std::string> landed;
+    app.printer.setOnKeys([&](const sim::Bytes& packet) {
+      landed.push_back(app.printer.steppedBy(static_cast<uint16_t>(packet[3] << 8 | packet[4])));
+    });
+    app.packet(c.keys, 1);
+    app.wait(0.1);
+    EXPECT_EQ(landed, std::vector<std::string>{c.stepped}) << c.name;
+  }
+  struct Span {
+    std::string name;
+    int metric, imperial;  // presses in mm and C, in inch and F
+  };
+  const std::vector<Span> spans = {
+      {heater, 16, 14},
+      {"FUNCTION/HEATER CONFIG/DRYER", 26, 23},
+      {"MENU/SHEET REMAIN/SET LENGTH", 999, 999},
+      {"FUNCTION/CUT CONFIG/FORCE", 54, 54},
+      {"MENU/SUB MENU/FULL WIDTH S", 2, 2},
+      {heads + "1", 80, 80},
+      {pair + "SCAN", 1000, 1000},
+      {"MENU/NO SUCH VALUE", 0, 0},
+  };
+  AppSide app;
+  for (const Span& s : spans) {
+    EXPECT_EQ(app.printer.pressesAcross(s.name, false), s.metric) << s.name;
+    EXPECT_EQ(app.printer.pressesAcross(s.name, true), s.imperial) << s.name;
+  }
 }
 
 TEST(Presets, SaveAndLoadCopyTheMediaSettingsOnly) {

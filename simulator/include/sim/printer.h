@@ -197,6 +197,17 @@ class Printer {
   const Config& config() const;
   // Called whenever the two display lines change (for the console program).
   void setOnDisplay(std::function<void()> onDisplay);
+  // Called with each key packet as the printer takes it, before its presses, so that
+  // steppedBy() still tells where they land.
+  void setOnKeys(std::function<void(const Bytes&)> onKeys);
+  // The stored value (named as for `value`) that presses of `keys` step where the panel stands, or
+  // empty where they step none: a list, the top screen, an error, a job, a key that moves between
+  // columns.
+  std::string steppedBy(uint16_t keys) const;
+  // The presses that walk a stored value from one end of its range to the other (a temperature
+  // from OFF, options from the first to the last), with the panel in inch and F when
+  // `inchAndFahrenheit`, else in mm and C; 0 for unknown names.
+  int pressesAcross(std::string_view name, bool inchAndFahrenheit) const;
 
  private:
   struct Impl;

@@ -35,27 +35,9 @@ int offset(const PanelLine& l2, int col, const PrinterCtrlPlugin& c) {
 constexpr Words<7, 3> kFeedForDry{
     {{{screens::kDisable, 0}, {screens::kEnable, 1}, {panelText<7>("P&C    "), 2}}}, -1};
 
-// The heaters' degrees in the panel's unit; with the unit unknown no bound is known.
-Range heaterRange(const PrinterCtrlPlugin& c) {
-  switch (c.configuration[2]) {
-    case 0:
-      return {30, 45};
-    case 1:
-      return {86, 112};
-    default:
-      return {};
-  }
-}
-Range dryerRange(const PrinterCtrlPlugin& c) {
-  switch (c.configuration[2]) {
-    case 0:
-      return {30, 55};
-    case 1:
-      return {86, 130};
-    default:
-      return {};
-  }
-}
+// The heaters' degrees in each of the panel's units (0 Celsius, 1 Fahrenheit).
+Range heaterRange(int unit) { return unit == 1 ? Range{86, 112} : Range{30, 45}; }
+Range dryerRange(int unit) { return unit == 1 ? Range{86, 130} : Range{30, 55}; }
 
 // The walks of setting_rows.h.
 #define POCKETDECK_MEDIA(name, menu, unit, models, values, otherValues, selfTest, ...) \

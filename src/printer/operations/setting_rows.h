@@ -108,7 +108,7 @@
     .path = "M D9 R1 D1 R1"_keys, \
     .title = panelText<14>("SET LENGTH    ", "ｻﾞﾝﾘｮｳ ｾｯﾃｲ   "), \
     .read = sheetLength, \
-    .range = {.inUnit = sheetLengthRange}, \
+    .range = {0, 999}, \
     .stepTimeout = kLongWait) \
   X(SheetRemainAutoDisplay, "MENU/SHEET REMAIN/AUTO DISPLAY", kNoUnit, kEveryModel, (1, 0), (), \
     kSelfTested, \
@@ -157,7 +157,7 @@
     .title = panelText<14>("PRINT         ", "ﾌﾟﾘﾝﾄﾋｰﾀ      "), \
     .read = temperatureAt, \
     .step = StepKeys::kTemperature, \
-    .range = {.inUnit = heaterRange}, \
+    .range = {.inUnit = heaterRange, .unitEntry = kTemperatureEntry}, \
     .exitKey = kKeyFunction, \
     .titleGuarded = false) \
   X(Dryer, "FUNCTION/HEATER CONFIG/DRYER", kTemperatureUnit, kEveryModel, \
@@ -166,7 +166,7 @@
     .title = panelText<14>("DRYER         ", "ﾄﾞﾗｲﾔｰ        "), \
     .read = temperatureAt, \
     .step = StepKeys::kTemperature, \
-    .range = {.inUnit = dryerRange}, \
+    .range = {.inUnit = dryerRange, .unitEntry = kTemperatureEntry}, \
     .exitKey = kKeyFunction, \
     .titleGuarded = false) \
   X(CalibrationSetting, "MENU/CALIBRATION/SETTING", kNoUnit, kEveryModel, \

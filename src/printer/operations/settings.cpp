@@ -72,13 +72,11 @@ constexpr std::array<Word<6>, 3> kPrintLightWords = {{{panelText<6>("   ON ", " 
 constexpr Words<6, 3> kPrintLight{kPrintLightWords, -1};
 constexpr Words<6, 3> kPrintLightLater{kPrintLightWords, 0};
 
+// A length in tenths of a metre or in feet; either unit's panel counts 0 to 999 of them, so the
+// range holds while the unit is unknown.
 int sheetLength(const PanelLine& l2, int col, const PrinterCtrlPlugin& c) {
   int decimals = c.configuration[1] == 0 ? 1 : 0;
   return parsePanelNumber(l2.data() + col, col == 0 ? kLineWidth : kLineWidth - col, decimals);
-}
-Range sheetLengthRange(const PrinterCtrlPlugin& c) {
-  if (c.configuration[1] != 0 && c.configuration[1] != 1) return {};
-  return {0, 999};
 }
 
 constexpr int kLongWait = 60;

@@ -27,37 +27,64 @@ int storedRead(const ValueSetting& s, const PanelLine& l2, const PrinterCtrlPlug
 
 int stepOf(const ValueSetting& s) { return s.stepSize > 0 ? s.stepSize : 1; }
 
-// Whether the panel can show `v` as the setting's value: inside the range in the printer's unit,
-// and on the grid of whole steps from the bottom of the range (a temperature's from its lowest
-// degree, OFF below it). Any other target can never be shown as pending, and one less than a
-// step away would make a press count of 0, which holds the key down instead.
-bool reachable(const ValueSetting& s, int v, const PrinterCtrlPlugin& c) {
-  const Range r = s.range.of(c);
-  switch (s.step) {
-    case StepKeys::kCounted:
-    case StepKeys::kDirect: {
-      const long long origin = r.min == INT_MIN ? 0 : r.min;
-      return r.contains(v) && (v - origin) % stepOf(s) == 0;
-    }
-    case StepKeys::kTemperature: {
-      if (v == 0) return true;
-      const int base = temperatureBase(c);
-      return r.contains(v) && v >= base && (v - base) % temperatureStep(c) == 0;
-    }
-    default:
-      return r.contains(v);
-  }
+// The printer's unit for a range that depends on one (0 or 1), or -1 while it is unknown.
+int unitOf(const Range& r, const PrinterCtrlPlugin& c) {
+  if (r.unitEntry < 0 || static_cast<size_t>(r.unitEntry) >= c.configuration.size()) return -1;
+  const int unit = c.configuration[static_cast<size_t>(r.unitEntry)];
+  return unit == 0 || unit == 1 ? unit : -1;
 }
 
-// The presses that cross the whole range in the printer's unit (a temperature's from OFF), within
-// what the packet's count field carries.
+// Asks `f` of each range the panel may hold the setting in, with its unit (-1 for a range of no
+// unit), until one answers true: the setting's own range, the one in the printer's unit, or
+// while that unit is unknown, each unit's in turn. Whether one answered true.
+template <typename F>
+bool anyRange(const ValueSetting& s, const PrinterCtrlPlugin& c, F&& f) {
+  if (!s.range.inUnit) return f(s.range, -1);
+  const int unit = unitOf(s.range, c);
+  if (unit >= 0) return f(s.range.inUnit(unit), unit);
+  return f(s.range.inUnit(0), 0) || f(s.range.inUnit(1), 1);
+}
+
+// A temperature's lowest degree above OFF and its step, in a unit (Fahrenheit 1, else Celsius).
+int baseIn(int unit) { return unit == 1 ? kFahrenheitBase : kCelsiusBase; }
+int stepIn(int unit) { return unit == 1 ? kFahrenheitStep : 1; }
+
+// Whether the panel can show `v` as the setting's value: inside the range in one of the units the
+// panel may be in, and on that range's grid of whole steps from its bottom (a temperature's from
+// its lowest degree, OFF below it). Any other target can never be shown as pending, and one less
+// than a step away would make a press count of 0, which holds the key down instead.
+bool reachable(const ValueSetting& s, int v, const PrinterCtrlPlugin& c) {
+  if (s.step == StepKeys::kTemperature && v == 0) return true;
+  return anyRange(s, c, [&](const Range& r, int unit) {
+    switch (s.step) {
+      case StepKeys::kCounted:
+      case StepKeys::kDirect: {
+        const long long origin = r.min == INT_MIN ? 0 : r.min;
+        return r.contains(v) && (v - origin) % stepOf(s) == 0;
+      }
+      case StepKeys::kTemperature: {
+        const int base = baseIn(unit);
+        return r.contains(v) && v >= base && (v - base) % stepIn(unit) == 0;
+      }
+      default:
+        return r.contains(v);
+    }
+  });
+}
+
+// The presses that cross the whole range (a temperature's from OFF), within what the packet's
+// count field carries; while the unit is unknown, those of the unit that needs more.
 long long mostPresses(const ValueSetting& s, const PrinterCtrlPlugin& c) {
   const long long field = s.step == StepKeys::kDirect ? kMostDirectPresses : kMostPresses;
-  const Range r = s.range.of(c);
-  if (!r.bounded()) return field;
-  const long long span = static_cast<long long>(r.max) - r.min;
-  if (s.step == StepKeys::kTemperature) return std::min(span / temperatureStep(c) + 1, field);
-  return std::min(span / stepOf(s), field);
+  long long most = 0;
+  const bool unbounded = anyRange(s, c, [&](const Range& r, int unit) {
+    if (!r.bounded()) return true;
+    const long long span = static_cast<long long>(r.max) - r.min;
+    most = std::max(most,
+                    s.step == StepKeys::kTemperature ? span / stepIn(unit) + 1 : span / stepOf(s));
+    return false;
+  });
+  return unbounded ? field : std::min(most, field);
 }
 
 // The packet of a counted step from `current` to `target`: one UP or DOWN of the whole difference
@@ -71,8 +98,10 @@ std::optional<KeyPacket> countedStep(const ValueSetting& s, int current, int tar
   const long long most = mostPresses(s, c);
   if (s.step != StepKeys::kTemperature)
     return pressPacket(toward, std::llabs(to - from) / stepOf(s), most);
-  // OFF lies one press below the lowest degree.
-  const int base = temperatureBase(c), step = temperatureStep(c);
+  // OFF lies one press below the lowest degree. While the unit is unknown the panel is stepped as
+  // in Celsius.
+  const int unit = std::max(unitOf(s.range, c), 0);
+  const int base = baseIn(unit), step = stepIn(unit);
   if (current == 0) return pressPacket(kKeyUp, (to - base) / step + 1, most);
   if (target == 0) return pressPacket(kKeyDown, (from - base) / step + 1, most);
   return pressPacket(toward, std::llabs(to - from) / step, most);
@@ -131,13 +160,6 @@ void exitAgainAfterError(Run<int>& r, const ValueSetting& s, const PanelLine& l1
 }
 
 }  // namespace
-
-int temperatureBase(const PrinterCtrlPlugin& c) {
-  return c.configuration.size() > 2 && c.configuration[2] == 1 ? kFahrenheitBase : kCelsiusBase;
-}
-int temperatureStep(const PrinterCtrlPlugin& c) {
-  return c.configuration.size() > 2 && c.configuration[2] == 1 ? kFahrenheitStep : 1;
-}
 
 int integerAt(const PanelLine& l2, int col, const PrinterCtrlPlugin&) {
   return readInteger(l2.data() + col, kLineWidth - col);

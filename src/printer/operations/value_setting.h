@@ -22,17 +22,20 @@ namespace printer {
 using ReadValue = int (*)(const PanelLine& line2, int column, const PrinterCtrlPlugin& ctl);
 inline constexpr int kUnread = INT_MIN;
 
-// Accepted targets: min to max, or where they depend on the printer's units, the range that
-// `inUnit` gives for the connected printer (unbounded while its unit is unknown). A temperature's
-// range starts at its lowest degree; OFF (0) lies below it.
+// Accepted targets: min to max, or where they depend on one of the printer's units, the range
+// that `inUnit` gives in that unit (0 or 1, as configuration[unitEntry] holds it). While the unit
+// is unknown either unit's range may be the panel's. A temperature's range starts at its lowest
+// degree; OFF (0) lies below it.
 struct Range {
   int min = INT_MIN;
   int max = INT_MAX;
-  Range (*inUnit)(const PrinterCtrlPlugin& ctl) = nullptr;
-  Range of(const PrinterCtrlPlugin& ctl) const { return inUnit ? inUnit(ctl) : *this; }
+  Range (*inUnit)(int unit) = nullptr;
+  int unitEntry = -1;
   bool contains(int v) const { return min <= v && v <= max; }
   bool bounded() const { return min != INT_MIN && max != INT_MAX; }
 };
+// The configuration entry that holds the temperature unit.
+inline constexpr int kTemperatureEntry = 2;
 
 enum class StepKeys {
   kToggle,       // one UP at once (two options)
@@ -100,8 +103,5 @@ int halfStepAt(const PanelLine& l2, int col, const PrinterCtrlPlugin& ctl);
 // The number over the rest of the line, with `D` decimals.
 template <int D>
 int decimalAt(const PanelLine& l2, int col, const PrinterCtrlPlugin&);
-// The lowest temperature above OFF and one step, in the panel's unit (Celsius while unknown).
-int temperatureBase(const PrinterCtrlPlugin& ctl);
-int temperatureStep(const PrinterCtrlPlugin& ctl);
 
 }  // namespace printer
