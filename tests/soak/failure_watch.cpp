@@ -1,0 +1,49 @@
+#include "failure_watch.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "popup_watch.h"
+#include "printer/error_code.h"
+#include "random_user.h"
+#include "widgets/popup_plugin.h"
+
+namespace soak {
+
+namespace {
+
+// The codes whose popup only an operation's end shows: nothing on the panel ends them.
+bool toldFailure(int code) { return code == printer::ERR_UNKNOWN || code == printer::ERR_UNSETUP; }
+
+bool visible(const engine::Object* popup, const std::vector<PopupPlugin*>& popups) {
+  return std::any_of(popups.begin(), popups.end(), [popup](PopupPlugin* p) { return p == popup; });
+}
+
+}  // namespace
+
+void FailureWatch::sample(double now) {
+  if (!broken_.empty()) return;
+  auto& h = app_.h;
+  engine::Scene* scene = h.stage().runningScene();
+  const unsigned touches = h.stage().touches().begun();
+  const std::vector<PopupPlugin*> popups = visibleOf<PopupPlugin>(scene);
+  for (const Seen& s : seen_) {
+    if (!s.popup.expired() && visible(s.popup.get(), popups)) continue;
+    // Why: a failure that goes by itself leaves a page that looks idle after an operation that
+    // did nothing, and the user takes it for done.
+    if (s.touches == touches && s.scene.get() == scene) {
+      char at[32];
+      std::snprintf(at, sizeof at, "%.1f s", now);
+      broken_ = "rule broken: a failure's popup stays until it is answered (" + s.what +
+                " went at " + at + " with no tap, its screen still there)";
+      return;
+    }
+  }
+  seen_.clear();
+  for (PopupPlugin* p : popups)
+    if (toldFailure(errorCodeOf(p)))
+      seen_.push_back(
+          {engine::WeakHandle(p), engine::WeakHandle(scene), describePopup(p), touches});
+}
+
+}  // namespace soak
