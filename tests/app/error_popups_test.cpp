@@ -324,6 +324,20 @@ TEST_F(ErrorPopups, AResultsPopupHoldsBackNoOtherError) {
   EXPECT_FALSE(screen->isVisibleErrorPopup(printer::ERR_SHEET_SSET));
 }
 
+// On a printer that redraws only on keys the quiet after a redraw ends the errors that redraw no
+// longer showed, and only those: the error it showed still stands, with its popup.
+TEST_F(ErrorPopups, TheQuietEndsOnlyWhatTheLastRedrawNoLongerShowed) {
+  BaseLayer* screen = a.screen();
+  screen->showErrorPopup(printer::ERR_SHEET_SSET, true);  // an operation's end, watched too
+  a.h.printer().raiseError(ErrorScreen::PinchRollRight);
+  a.h.printer().setRedrawPeriod(600);  // after the redraw already due, none
+  ASSERT_TRUE(
+      a.h.runUntil([&] { return screen->isVisibleErrorPopup(printer::ERR_PINCHROLL_RIGHT); }, 2));
+  a.h.advance(5);
+  EXPECT_TRUE(screen->isVisibleErrorPopup(printer::ERR_PINCHROLL_RIGHT));
+  EXPECT_TRUE(BaseLayer::mIsErrorPopup);
+}
+
 // The end of the printer's busy state brings back the indicator of the operation that runs,
 // unless an error popup stands and waits for the user: then it stays suspended for the answer.
 TEST_F(ErrorPopups, AnActivitysEndBringsBackTheIndicatorUnlessAPopupWaits) {
