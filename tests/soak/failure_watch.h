@@ -1,7 +1,8 @@
 // Watches that a popup telling the user an operation failed stays until it is answered: the
 // unknown error an operation ends with, an operation refused for want of media. No error on the
-// panel stands behind them, so nothing at the printer may take them away; only a tap may, or the
-// screen that holds them leaving (a lost link's search, a popup's Home).
+// panel stands behind them, so nothing at the printer may take them away; only a popup's button
+// may (its own, or another's that leaves the screen), or the screen that holds them leaving (a
+// lost link's search).
 //
 // Ownership: the app under test is not owned. Thread: the soak's only.
 #pragma once
@@ -18,8 +19,7 @@ class FailureWatch {
  public:
   explicit FailureWatch(screentest::Screens& app) : app_(app) {}
 
-  // Looks at the running scene's popups at `now`; called between the soak's steps, often enough
-  // to see each tap.
+  // Looks at the running scene's popups at `now`; called between the soak's steps.
   void sample(double now);
   // Empty while the rule has held at every sample; else how it was broken.
   std::string look() const { return broken_; }
@@ -29,7 +29,7 @@ class FailureWatch {
     engine::WeakHandle popup;
     engine::WeakHandle scene;  // the running scene when it was last seen
     std::string what;
-    unsigned touches;  // touches begun when it was last seen
+    size_t log;  // the app's log lines when it was last seen
   };
 
   screentest::Screens& app_;
