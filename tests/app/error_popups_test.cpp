@@ -259,6 +259,10 @@ TEST_F(ErrorPopups, TwoErrorsTakingTurnsKeepTheFirstPopup) {
   };
   turns(20);
   ASSERT_EQ(shown.size(), 1u) << "the popup swapped";
+  // One of the two is always missing from the last redraw: one look for the quiet that would end
+  // it goes on at each frame, not one more for each redraw.
+  constexpr size_t kFewPosted = 8;
+  EXPECT_LT(a.h.stage().postedWaiting(), kFewPosted) << "work piles up at every redraw";
   EXPECT_EQ(popupsOnStage(a, *shown.begin()), 1);
   // Answered, the popup of whichever error shows next comes up, and stays in its turn.
   ASSERT_TRUE(a.tapKey("STRING_POPUP_LAYER_BASE_BTN1"));
