@@ -301,6 +301,19 @@ TEST_F(ErrorPopups, AFailuresPopupStaysUntilItIsAnswered) {
   }
 }
 
+// A printer asleep, told from the panel, is a state the user ends at the printer: its popup goes
+// with the idle panel, unlike a failure's.
+TEST_F(ErrorPopups, ASleepToldFromThePanelGoesWithTheIdlePanel) {
+  a.h.printer().sleepNow();
+  ASSERT_TRUE(a.h.runUntil(
+      [&] {
+        return BaseLayer::mIsErrorPopup && BaseLayer::mLastErrorPopupCode == printer::ERR_SLEEP;
+      },
+      10));
+  a.h.printer().pressKey(printer::kKeyMenu);  // wakes it
+  EXPECT_TRUE(a.h.runUntil([&] { return popupsOnStage(a) == 0; }, 5)) << "unanswered";
+}
+
 // An error's end answers the operation only for the popup that holds it: the ink popup, which
 // the popups of newer errors leave standing, ends under a fatal error's popup, whose answer (stop)
 // stands.
