@@ -112,6 +112,15 @@ bool heldByAnotherError(int code) {
   return false;
 }
 
+// Whether the popup tells the user that an operation failed, with no error on the panel whose end
+// would take it away: it stays until it is answered, whatever closes the error popups around it
+// (the idle panel, a newer error's popup).
+bool toldFailure(const engine::Node* popup) {
+  for (const Shown& s : shown())
+    if (s.popup.get() == popup) return !s.fromInterrupt && !endsWithItsError(s.code);
+  return false;
+}
+
 bool busy(int code) { return code == -19944 || code == -19942 || code == -19941 || code == -19937; }
 
 // What a button does; it runs with the screen still there (popups go with their screen).
@@ -230,8 +239,13 @@ void ErrorPopups::hide(BaseLayer& screen, int code) {
 }
 
 void ErrorPopups::hideAll(BaseLayer& screen) {
-  for (int code = kHighestTagged; code >= kLowestTagged; --code)
-    if (!keptByHideAll(code)) hide(screen, code);
+  engine::Node* layer = screen.popupLayer();
+  if (!layer) return;
+  for (int code = kHighestTagged; code >= kLowestTagged; --code) {
+    if (keptByHideAll(code)) continue;
+    engine::Node* popup = layer->getChildByTag(tagOf(code));
+    if (popup && !toldFailure(popup)) popup->removeFromParent();
+  }
 }
 
 void ErrorPopups::show(BaseLayer& screen, int code, bool homeFlag, bool operationWaits) {
@@ -313,11 +327,10 @@ void ErrorPopups::show(BaseLayer& screen, int code, bool homeFlag, bool operatio
   }
   if (code == printer::ERR_INK) {
     log("showErrorPopup ERR_INK");
-    remember(
-        code,
-        screen.showPopupWithImage(message(code), &screen, text(BTN1),
-                                  action(screen, Close, homeFlag), ink::errorFrames(), tagOf(code)),
-        screen, operationWaits, true);
+    remember(code,
+             screen.showPopupWithImage(message(code), &screen, text(BTN1),
+                                       action(screen, Close, homeFlag), ink::errorFrames()),
+             screen, operationWaits, true);
     BaseLayer::mIsErrorPopup = true;
     BaseLayer::mLastErrorPopupCode = code;
     return;

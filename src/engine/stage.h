@@ -67,6 +67,11 @@ class Stage {
   double time() const { return time_; }
 
   unsigned frameCount() const { return frames_; }
+  // How many posted functions wait for the next posted-functions phase.
+  size_t postedWaiting() {
+    std::lock_guard lock(postMutex_);
+    return posted_.size();
+  }
   // How often the host should call `frame`, in seconds.
   void setFrameInterval(float seconds) { frameInterval_ = seconds; }
   float frameInterval() const { return frameInterval_; }

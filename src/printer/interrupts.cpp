@@ -72,21 +72,45 @@ int Interrupts::classify(const std::vector<int>& ignore) {
   return code;
 }
 
-void Interrupts::watchRedraw() {
-  constexpr uint64_t kRedrawsGone = 2;
-  if (watched_.empty()) return;
-  // What the panel shows, nothing set aside: an error a waiter ignores is still on the panel.
-  const int code = classify({});
-  const uint64_t now = display_.commits();
+namespace {
+constexpr uint64_t kRedrawsGone = 2;
+// A panel that stands still redraws every half second; a blink or a turn between two screens
+// comes back within that.
+constexpr double kQuietSeconds = 1.5;
+}  // namespace
+
+void Interrupts::end(const std::function<bool(const Watched&)>& gone) {
   std::vector<int> ended;
-  std::erase_if(watched_, [&](Watched& w) {
-    if (w.code == code) w.seen = now;
-    if (now - w.seen < kRedrawsGone) return false;
+  std::erase_if(watched_, [&](const Watched& w) {
+    if (!gone(w)) return false;
     ended.push_back(w.code);
     return true;
   });
   for (int e : ended)
     if (onEnded_) onEnded_(e);
+}
+
+void Interrupts::watchRedraw(double now) {
+  lastRedraw_ = now;
+  if (watched_.empty()) return;
+  // What the panel shows, nothing set aside: an error a waiter ignores is still on the panel.
+  const int code = classify({});
+  const uint64_t commit = display_.commits();
+  for (Watched& w : watched_)
+    if (w.code == code) w.seen = commit;
+  end([commit](const Watched& w) { return commit - w.seen >= kRedrawsGone; });
+}
+
+bool Interrupts::awaitsQuiet() const {
+  const uint64_t commit = display_.commits();
+  return std::any_of(watched_.begin(), watched_.end(),
+                     [commit](const Watched& w) { return w.seen < commit; });
+}
+
+void Interrupts::watchQuiet(double now) {
+  if (now - lastRedraw_ < kQuietSeconds) return;
+  const uint64_t commit = display_.commits();
+  end([commit](const Watched& w) { return w.seen < commit; });
 }
 
 void Interrupts::sendInterruptCallback(const std::vector<int>& ignore, bool idle) {

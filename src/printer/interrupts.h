@@ -4,10 +4,13 @@
 //
 // Listeners and set-aside codes belong to a screen node and end with it; removing a listener from
 // inside a report is safe. An error reported, or shown to the user as an operation's result, is
-// watched until two redraws in a row no longer show it (one that blinks or alternates with another
-// screen shows at every other redraw at least); then the ended hook hears of it, before the report
-// of what shows instead. The watch looks at every redraw, whether or not a check reports it: no
-// screen may listen, and a running operation may set errors aside.
+// watched until the panel has stopped showing it: two redraws in a row without it (one that blinks
+// or alternates with another screen shows at every other redraw at least), or one without it and
+// then a quiet moment, longer than the redraw period of a panel that stands still, with no redraw
+// at all (a printer that redraws only on keys sends one redraw as its error goes, then nothing).
+// Then the ended hook hears of it; at the second redraw, before the report of what shows instead.
+// The watch looks at every redraw, whether or not a check reports it: no screen may listen, and a
+// running operation may set errors aside.
 //
 // Ownership: owned by the controller. Thread: engine thread only.
 #pragma once
@@ -64,8 +67,15 @@ class Interrupts {
   // What the panel shows, nothing set aside: ERR_UNKNOWN for a screen that no error, prompt or
   // job matches (a menu's lists and values).
   int showing() { return classify({}); }
-  // After each redraw: ends the watched errors that the panel no longer shows.
-  void watchRedraw();
+  // After each redraw, at `now` (seconds on the engine's clock): ends the watched errors that the
+  // panel no longer shows.
+  void watchRedraw(double now);
+  // Whether a watched error was missing from the last redraw: its end waits for the next redraw
+  // or for the quiet moment, which `watchQuiet` must then be called to see.
+  bool awaitsQuiet() const;
+  // Ends the watched errors missing from the last redraw once no redraw has come for the quiet
+  // moment.
+  void watchQuiet(double now);
   // Forgets the errors watched (a new link), without telling the ended hook.
   void forgetErrors() { watched_.clear(); }
   // A new wait starts with nothing shown and nothing answered.
@@ -98,6 +108,8 @@ class Interrupts {
     uint64_t seen;  // the last commit that showed it
   };
   void prune();
+  // Ends the watched errors for which `gone` holds, and tells the ended hook.
+  void end(const std::function<bool(const Watched&)>& gone);
   // The display classified with these codes ignored; afterwards the set-aside ones are again.
   int classify(const std::vector<int>& ignore);
 
@@ -106,6 +118,7 @@ class Interrupts {
   std::vector<std::shared_ptr<Record>> listeners_;
   std::vector<Suppressed> suppressed_;
   std::vector<Watched> watched_;
+  double lastRedraw_ = 0;  // when the last redraw was watched
   std::function<void(int)> onEnded_;
 };
 

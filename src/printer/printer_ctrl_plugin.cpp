@@ -97,11 +97,22 @@ void PrinterCtrlPlugin::onFrame(const std::vector<uint8_t>& frame) {
     display_.applyGlyph(*g);
   } else if (std::holds_alternative<frame::Commit>(f)) {
     display_.commit();
-    interrupts_.watchRedraw();
+    interrupts_.watchRedraw(engine::Stage::get().time());
+    if (interrupts_.awaitsQuiet()) watchQuiet();
     if (!waiters_.dispatch() && interrupts_.suppressedErrors().empty()) {
       engine::Stage::get().post(this, [this] { interrupts_.sendInterruptCallback({}, true); });
     }
   }
+}
+
+void PrinterCtrlPlugin::watchQuiet() {
+  if (watchingQuiet_) return;
+  watchingQuiet_ = true;
+  engine::Stage::get().post(this, [this] {
+    watchingQuiet_ = false;
+    interrupts_.watchQuiet(engine::Stage::get().time());
+    if (interrupts_.awaitsQuiet()) watchQuiet();
+  });
 }
 
 // --- status listeners ---

@@ -302,6 +302,9 @@ class PrinterCtrlPlugin : public engine::Node {
  private:
   void onFrame(const std::vector<uint8_t>& frame);
   void onStatus(int status);
+  // Looks at every frame, until the error missing from the last redraw has ended or shows again,
+  // whether the quiet moment that ends it has come.
+  void watchQuiet();
   void initializeWithOldOptionMenu(Run<int>& run, const PanelLine& l1, const PanelLine& l2,
                                    bool quick);
   void initializeWithNewOptionMenu(Run<int>& run, const PanelLine& l1, const PanelLine& l2,
@@ -315,6 +318,7 @@ class PrinterCtrlPlugin : public engine::Node {
   KeySender keys_;
   Connection connection_;
   bool cutShort_ = false;
+  bool watchingQuiet_ = false;
   // What a configuration change wants; `configuration` takes each value once the printer has.
   std::vector<int> wantedConfiguration_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -259,6 +259,10 @@ TEST_F(ErrorPopups, TwoErrorsTakingTurnsKeepTheFirstPopup) {
   };
   turns(20);
   ASSERT_EQ(shown.size(), 1u) << "the popup swapped";
+  // One of the two is always missing from the last redraw: one look for the quiet that would end
+  // it goes on at each frame, not one more for each redraw.
+  constexpr size_t kFewPosted = 8;
+  EXPECT_LT(a.h.stage().postedWaiting(), kFewPosted) << "work piles up at every redraw";
   EXPECT_EQ(popupsOnStage(a, *shown.begin()), 1);
   // Answered, the popup of whichever error shows next comes up, and stays in its turn.
   ASSERT_TRUE(a.tapKey("STRING_POPUP_LAYER_BASE_BTN1"));
@@ -270,6 +274,102 @@ TEST_F(ErrorPopups, TwoErrorsTakingTurnsKeepTheFirstPopup) {
   // Both ended: no popup is left.
   a.h.printer().clearError();
   EXPECT_TRUE(a.h.runUntil([&] { return popupsOnStage(a) == 0; }, 3));
+}
+
+// A popup that tells the user an operation failed has no error on the panel behind it: neither
+// the idle panel nor a newer error's popup, come and gone, takes it away; only its answer does.
+TEST_F(ErrorPopups, AFailuresPopupStaysUntilItIsAnswered) {
+  using printer::ERR_UNSETUP;
+  BaseLayer* screen = a.screen();
+  for (int code : {printer::ERR_UNKNOWN, printer::ERR_PRIVATE_DAMAGE_HEAD, ERR_UNSETUP}) {
+    SCOPED_TRACE(code);
+    screen->showErrorPopup(code, false);
+    const std::string failed =
+        app::ErrorPopups::message(code == ERR_UNSETUP ? code : printer::ERR_UNKNOWN);
+    ASSERT_TRUE(a.waitForText(failed, 1));
+    a.h.advance(3);  // the idle panel reports itself at every redraw
+    EXPECT_NE(a.h.findLabel(failed), nullptr) << "gone with the idle panel";
+    ASSERT_TRUE(raise(ErrorScreen::PressEnter, printer::ERR_PRESSENTER));
+    a.h.printer().clearError();
+    const std::string pressEnter = app::ErrorPopups::message(printer::ERR_PRESSENTER);
+    ASSERT_TRUE(a.h.runUntil([&] { return !a.h.findLabel(pressEnter); }, 3));
+    a.h.advance(1);
+    EXPECT_NE(a.h.findLabel(failed), nullptr) << "gone with a newer error's popup";
+    ASSERT_TRUE(a.tapKey("STRING_POPUP_LAYER_BASE_BTN1"));
+    a.h.advance(1);
+    EXPECT_EQ(popupsOnStage(a), 0);
+  }
+}
+
+// A printer asleep, told from the panel, is a state the user ends at the printer: its popup goes
+// with the idle panel, unlike a failure's.
+TEST_F(ErrorPopups, ASleepToldFromThePanelGoesWithTheIdlePanel) {
+  a.h.printer().sleepNow();
+  ASSERT_TRUE(a.h.runUntil(
+      [&] {
+        return BaseLayer::mIsErrorPopup && BaseLayer::mLastErrorPopupCode == printer::ERR_SLEEP;
+      },
+      10));
+  a.h.printer().pressKey(printer::kKeyMenu);  // wakes it
+  EXPECT_TRUE(a.h.runUntil([&] { return popupsOnStage(a) == 0; }, 5)) << "unanswered";
+}
+
+// An error's end answers the operation only for the popup that holds it: the ink popup, which
+// the popups of newer errors leave standing, ends under a fatal error's popup, whose answer (stop)
+// stands.
+TEST_F(ErrorPopups, AnErrorEndedUnderANewerPopupLeavesThatOneHolding) {
+  ASSERT_TRUE(raise(ErrorScreen::InkSlotBlinking, printer::ERR_INK, "2"));
+  ASSERT_TRUE(raise(ErrorScreen::ServiceCall, printer::ERR_SERVICE_CALL, "0042"));
+  const std::string ink = app::ErrorPopups::message(printer::ERR_INK);
+  ASSERT_NE(a.h.findLabel(ink), nullptr) << "the ink popup stands under the newer one";
+  ASSERT_TRUE(a.h.runUntil([&] { return !a.h.findLabel(ink); }, 3)) << "the ink error ended";
+  a.h.advance(1);
+  EXPECT_TRUE(BaseLayer::mIsErrorPopup);
+  EXPECT_TRUE(a.ctl().interrupts().interruptAnswer) << "the fatal error's stop was undone";
+  EXPECT_EQ(popupsOnStage(a, printer::ERR_SERVICE_CALL), 1);
+}
+
+// An operation's result that names an error on the panel holds back no other error's popup: only
+// a popup the user reads as the panel's error does, and the next error is told at once.
+TEST_F(ErrorPopups, AResultsPopupHoldsBackNoOtherError) {
+  BaseLayer* screen = a.screen();
+  screen->showErrorPopup(printer::ERR_SHEET_SSET, true);
+  a.h.printer().raiseError(ErrorScreen::PinchRollRight);
+  const printer::Interrupts& in = a.ctl().interrupts();
+  ASSERT_TRUE(a.h.runUntil([&] { return in.lastErrorCode == printer::ERR_PINCHROLL_RIGHT; }, 2));
+  EXPECT_TRUE(screen->isVisibleErrorPopup(printer::ERR_PINCHROLL_RIGHT)) << "held back";
+  EXPECT_FALSE(screen->isVisibleErrorPopup(printer::ERR_SHEET_SSET));
+}
+
+// On a printer that redraws only on keys the quiet after a redraw ends the errors that redraw no
+// longer showed, and only those: the error it showed still stands, with its popup.
+TEST_F(ErrorPopups, TheQuietEndsOnlyWhatTheLastRedrawNoLongerShowed) {
+  BaseLayer* screen = a.screen();
+  screen->showErrorPopup(printer::ERR_SHEET_SSET, true);  // an operation's end, watched too
+  a.h.printer().raiseError(ErrorScreen::PinchRollRight);
+  a.h.printer().setRedrawPeriod(600);  // after the redraw already due, none
+  ASSERT_TRUE(
+      a.h.runUntil([&] { return screen->isVisibleErrorPopup(printer::ERR_PINCHROLL_RIGHT); }, 2));
+  a.h.advance(5);
+  EXPECT_TRUE(screen->isVisibleErrorPopup(printer::ERR_PINCHROLL_RIGHT));
+  EXPECT_TRUE(BaseLayer::mIsErrorPopup);
+}
+
+// The end of the printer's busy state brings back the indicator of the operation that runs,
+// unless an error popup stands and waits for the user: then it stays suspended for the answer.
+TEST_F(ErrorPopups, AnActivitysEndBringsBackTheIndicatorUnlessAPopupWaits) {
+  BaseLayer* screen = a.screen();
+  for (bool popup : {false, true}) {
+    SCOPED_TRACE(popup ? "a popup waits" : "no popup");
+    screen->showIndicator("working");
+    app::ErrorPopups::fromInterrupt(*screen, printer::ERR_NOW_PROCESSING);
+    if (popup) app::ErrorPopups::fromInterrupt(*screen, printer::ERR_PRESSENTER);
+    app::ErrorPopups::fromInterrupt(*screen, printer::ERR_CLEAR_ERROR);
+    EXPECT_EQ(IndicatorPlugin::isShow(), !popup);
+    screen->hideErrorPopup(printer::ERR_PRESSENTER);
+    BaseLayer::mIsErrorPopup = false;
+    BaseLayer::hideIndicator();
+  }
 }
 
 TEST_F(ErrorPopups, AFatalErrorStaysUnderANewOneAndTheSameCodeIsShownOnce) {

@@ -288,6 +288,7 @@ struct CutSave {
 const CutSave kCutSaves[] = {
     {"ThePopupGoesWithTheError", false, 0.5},
     {"AnsweredOnAPrinterThatRedrawsOnlyOnKeys", true, 600},
+    {"UnansweredOnAPrinterThatRedrawsOnlyOnKeys", false, 600},
 };
 
 void PrintTo(const CutSave& c, std::ostream* os) { *os << c.name; }

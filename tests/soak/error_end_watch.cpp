@@ -39,7 +39,7 @@ std::string seconds(double s) {
 }  // namespace
 
 ErrorEndWatch::ErrorEndWatch(screentest::Screens& app, const PrinterFaults& faults)
-    : app_(app), faults_(faults) {
+    : app_(app), faults_(faults), failures_(app) {
   app_.h.setOnFrame([this] { frame(); });
 }
 
@@ -71,6 +71,7 @@ void ErrorEndWatch::sample(double now) {
   else if (calmSince_ < 0)
     calmSince_ = now;
   lookAtPopups(now, heard && calm && !h.stage().inTransition());
+  failures_.sample(now);
   // Judged before it is updated: the operation's end and the popup of its timeout come together.
   bool runs = operationRuns();
   if (runs && cursor == "ERROR") cut_ = true;

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/object.h"
+#include "failure_watch.h"
 #include "printer_faults.h"
 #include "screens_fixture.h"
 
@@ -35,7 +36,7 @@ class ErrorEndWatch {
   ErrorEndWatch& operator=(const ErrorEndWatch&) = delete;
 
   // Empty while the rule has held at every sample; else how it was broken.
-  std::string look() const { return broken_; }
+  std::string look() const { return broken_.empty() ? failures_.look() : broken_; }
 
  private:
   void frame();
@@ -59,6 +60,7 @@ class ErrorEndWatch {
   };
   std::vector<Seen> popupsSeen_;
   std::string broken_;
+  FailureWatch failures_;  // sampled with this watch, between the soak's steps
 };
 
 }  // namespace soak
