@@ -1,6 +1,7 @@
 // The shell's own pictures as a person sees them. Drawn where offscreen GL is at hand (into
 // snapshots/ as well): each ink slot's level stands out from its cartridge's window on every ink
-// set, and the open shortcut panel meets the header with no strip of the darkened screen between.
+// set, and the open shortcut panel meets the header with no strip of the darkened screen between,
+// nor a blend with it, at windows of several densities.
 // Each shortcut caption keeps inside its tile in every language, and every text of the main menu
 // and the status page, the status bar's among them, stands inside the window, under no button,
 // drawn whole (no GL needed).
