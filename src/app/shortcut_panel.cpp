@@ -14,9 +14,6 @@ namespace {
 using printer::isError;
 
 constexpr const char* kPanelPicture = "images/img_shortcut.png";
-// Open, this much of the panel's top stays behind the header; the panel's picture is clear there
-// and opaque below, so that no strip of the darkened screen shows under the header.
-constexpr float kPanelRaise = 52;
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kCaptionTop = 219;
 constexpr engine::Size kPressedBox{250, 298};  // the white tile of the cell in the panel's picture
@@ -51,10 +48,13 @@ constexpr Button kButtonTable[ShortcutPanel::kButtons] = {
     {"btn_power", "txt_power", &ShortcutPanel::onShortcutPower},
 };
 
-// Where the panel rests, `drop` below its closed place. Opening and closing go to these places,
+// Where the panel rests, `drop` below its closed place, just above the window. Open, its top edge
+// meets the header's lower edge. The picture is opaque up to that edge: an edge inside it, between
+// clear and opaque texels, is blended with what lies behind at a window that is not one pixel a
+// point, a grey row between the header and the panel. Opening and closing go to these places,
 // not by a distance: a close that comes before the opening's answer has nothing to undo.
 engine::Vec2 restingPlace(const engine::Node& panel, float drop) {
-  return {panel.position().x, engine::Stage::get().designSize().height + kPanelRaise - drop};
+  return {panel.position().x, engine::Stage::get().designSize().height - drop};
 }
 
 std::string iconFile(const Button& b, bool disabled) {
@@ -119,7 +119,7 @@ void ShortcutPanel::setShortcutLayer() {
   engine::Size visible = engine::Stage::get().designSize();
   auto* panel = engine::Sprite::create(kPanelPicture);
   panel->setAnchor({0.5f, 0});
-  panel->setPosition({visible.width - panel->size().width * 0.5f, visible.height + kPanelRaise});
+  panel->setPosition({visible.width - panel->size().width * 0.5f, visible.height});
   engine::Weak<BaseLayer> screen(&screen_);
   for (int i = 0; i < kButtons; ++i) {
     const Button& b = kButtonTable[i];

@@ -1,6 +1,7 @@
 // The shell's own pictures as a person sees them. Drawn where offscreen GL is at hand (into
 // snapshots/ as well): each ink slot's level stands out from its cartridge's window on every ink
-// set, and the open shortcut panel meets the header with no strip of the darkened screen between.
+// set, and the open shortcut panel meets the header with no strip of the darkened screen between,
+// nor a blend with it, at windows of several densities.
 // Each shortcut caption keeps inside its tile in every language, and every text of the main menu
 // and the status page, the status bar's among them, stands inside the window, under no button,
 // drawn whole (no GL needed).
@@ -88,10 +89,19 @@ TEST(InkLook, EveryLevelStandsOutFromItsCartridgeOnEveryInkSet) {
   }
 }
 
-class ShortcutLook : public ::testing::TestWithParam<bool> {};
+struct Screen {
+  bool tablet;
+  engine::Size window{};  // empty: one pixel a point
+};
 
+class ShortcutLook : public ::testing::TestWithParam<Screen> {};
+
+// At a window of another density a picture's edges fall between pixels: every pixel row under
+// the header is looked at, for a blend of the panel with what lies behind it.
 TEST_P(ShortcutLook, TheOpenPanelMeetsTheHeaderWithNoDarkStripBetween) {
-  App a(options(GetParam()));
+  harness::Options o = options(GetParam().tablet);
+  o.window = GetParam().window;
+  App a(std::move(o));
   ASSERT_TRUE(a.connect());
   BaseLayer* s = a.top();
   engine::Node* panel = s->getChildByTag(BaseLayer::kShortcutPanelTag);
@@ -104,14 +114,22 @@ TEST_P(ShortcutLook, TheOpenPanelMeetsTheHeaderWithNoDarkStripBetween) {
         return s->getChildByTag(BaseLayer::kShortcutBackTag)->visible() && !panel->runningActions();
       },
       20));
-  auto picture = draw(a, std::string("shortcuts_open_") + (GetParam() ? "tablet" : "phone"));
-  if (!picture) GTEST_SKIP() << "no offscreen GL here";
   engine::Size design = a.h.stage().designSize();
+  auto picture = pictures::Snapshot::create(design, GetParam().window);
+  if (!picture) GTEST_SKIP() << "no offscreen GL here";
+  a.h.stage().setRenderer(picture.get());
+  a.h.stage().setNeedsRedraw();
+  a.h.advance(1.0 / 60);
+  a.h.stage().setRenderer(nullptr);
+  picture->save(std::string("shortcuts_open_") + (GetParam().tablet ? "tablet" : "phone") +
+                std::to_string(static_cast<int>(design.width * picture->pixelsPerPoint())));
   float headerBottom = design.height - s->getNavigationbarHeight();
   float left = panel->toWorld({0, 0}).x, width = panel->size().width;
-  // The panel's background and tiles are light; the darkened screen behind it is not.
-  constexpr int kLight = 200;
-  for (float below = 1; below <= 16; ++below)
+  float pixel = 1 / picture->pixelsPerPoint();
+  // The panel's background and tiles are light; the darkened screen behind it is not, and
+  // neither is a blend of the two.
+  constexpr int kLight = 235;
+  for (float below = pixel / 2; below <= 16; below += pixel)
     for (float x = left + 4; x < left + width; x += width / 9) {
       uint32_t p = picture->pixel({x, headerBottom - below});
       int darkest = std::min({int(p >> 24), int(p >> 16 & 0xff), int(p >> 8 & 0xff)});
@@ -119,8 +137,15 @@ TEST_P(ShortcutLook, TheOpenPanelMeetsTheHeaderWithNoDarkStripBetween) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, ShortcutLook, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Tablet" : "Phone"; });
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, ShortcutLook,
+    ::testing::Values(Screen{false}, Screen{false, {1440, 2560}}, Screen{false, {720, 1280}},
+                      Screen{true}, Screen{true, {1280, 800}}),
+    [](const auto& info) {
+      const Screen& l = info.param;
+      return std::string(l.tablet ? "Tablet" : "Phone") +
+             (l.window.width > 0 ? std::to_string(static_cast<int>(l.window.width)) : "");
+    });
 
 // A caption's picture carries 4 points of clear edge; ink closer than 15 points to its tile's
 // sides reads as running into them.

@@ -1,5 +1,7 @@
 // What the media screens do besides reading and saving: the test prints and the test cut, the
 // batch pager's swipes, and the head height that follows the lever.
+#include <algorithm>
+
 #include "screens/common/long_press_button.h"
 #include "screens/common/page_slide.h"
 #include "screens/media/batch_settings_layer.h"
@@ -7,6 +9,7 @@
 #include "screens/media/heater_setting_layer.h"
 #include "screens/media/print_head_height_layer.h"
 #include "screens_fixture.h"
+#include "services/localized_string.h"
 #include "widgets/picker_frame.h"
 #include "widgets/radio_button.h"
 
@@ -135,6 +138,59 @@ TEST_P(Pager, SwipesWithinOneSlideLeaveOnlyTheLastPage) {
 
 INSTANTIATE_TEST_SUITE_P(Layouts, Pager, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Tablet" : "Phone"; });
+
+struct PagerScreen {
+  const char* language;
+  engine::Size window;
+};
+
+class PagerLook : public ::testing::TestWithParam<PagerScreen> {};
+
+// The pages stand a little below the pager; on a tablet the pager stands inside the window, and
+// what a page has there (the German heater page's help box) would show as a line under the dots.
+TEST_P(PagerLook, NothingOfAPageShowsUnderItsDots) {
+  services::reloadLocalizedStrings();
+  harness::Options o = apptest::options(true, {metricTwoHeads()});
+  o.language = GetParam().language;
+  o.window = GetParam().window;
+  Screens s(std::move(o));
+  ASSERT_TRUE(s.connect());
+  auto* pager = s.openBatchSettings();
+  ASSERT_NE(pager, nullptr);
+  ASSERT_TRUE(
+      s.h.runUntil([&] { return s.find<ValueScreen>() && s.find<ValueScreen>()->page(); }, 30));
+  ASSERT_TRUE(s.quiet());
+  if (!s.picture(std::string("batch_dots_") + GetParam().language)) GTEST_SKIP() << "no GL here";
+  const pictures::Snapshot& picture = *s.lastPicture();
+  engine::Node* bar = pager->getChildByTag(BatchSettingsLayer::kIndicatorTag);
+  engine::Node* dot = bar->children().front().get();
+  float dotsBottom = dot->toWorld({0, 0}).y;
+  float pagesBottom = pager->pages()->toWorld({0, 0}).y;
+  float left = pager->toWorld({0, 0}).x, width = pager->size().width;
+  float pixel = 1 / picture.pixelsPerPoint();
+  // The bar and the window around the pager are light; a page's lines and texts are not.
+  constexpr int kLight = 235;
+  for (float y = pagesBottom + pixel / 2; y < dotsBottom; y += pixel)
+    for (float x = left + pixel / 2; x < left + width; x += pixel) {
+      uint32_t p = picture.pixel({x, y});
+      int darkest = std::min({int(p >> 24), int(p >> 16 & 0xff), int(p >> 8 & 0xff)});
+      if (darkest < kLight) {
+        ADD_FAILURE() << "a dark pixel (" << darkest << ") at " << x << ", " << y
+                      << ", under the dots (" << dotsBottom << ") and above the pages' edge ("
+                      << pagesBottom << ")";
+        return;
+      }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tablets, PagerLook,
+                         ::testing::Values(PagerScreen{"de", {1280, 800}},
+                                           PagerScreen{"de", {2560, 1600}},
+                                           PagerScreen{"en", {1280, 800}}),
+                         [](const auto& info) {
+                           return std::string(info.param.language) +
+                                  std::to_string(static_cast<int>(info.param.window.width));
+                         });
 
 // Page 1 of the head height, once it has slid in and follows the lever.
 RadioButton* leverRadio(PrintHeadHeightLayer* screen) {

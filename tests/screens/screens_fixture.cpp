@@ -234,7 +234,9 @@ void Screens::tapCentre(engine::Node* node) { h.tap(centre(node)); }
 
 bool Screens::picture(const std::string& name) {
   engine::Size design = h.stage().designSize();
-  if (!picture_) picture_ = pictures::Snapshot::create(design);
+  float scale = h.pixelsPerPoint();
+  if (!picture_)
+    picture_ = pictures::Snapshot::create(design, {design.width * scale, design.height * scale});
   if (!picture_) return false;
   h.stage().setRenderer(picture_.get());
   h.stage().setNeedsRedraw();

@@ -63,8 +63,11 @@ class Screens : public apptest::App {
   void drag(engine::Vec2 from, engine::Vec2 to, int steps = 12);
   void tapCentre(engine::Node* node);
 
-  // Draws the running scene into snapshots/<name>_<phone|tablet>.png; false without GL here.
+  // Draws the running scene into snapshots/<name>_<phone|tablet>.png, at the window's pixels;
+  // false without GL here.
   bool picture(const std::string& name);
+  // The last picture drawn, or null.
+  const pictures::Snapshot* lastPicture() const { return picture_.get(); }
 
  private:
   std::unique_ptr<pictures::Snapshot> picture_;

@@ -20,6 +20,8 @@ namespace {
 constexpr const char* kLog = "screens";
 constexpr float kIndicatorHeight = 114;
 constexpr float kDotGap = 36;
+// The pages stand this far out from the pager on each side and below it.
+constexpr float kPageOverhangSide = 4, kPageOverhangBelow = 2;
 // The pages, in swipe order; each made with the pager as parent and a page-ready call-back.
 using Make = BaseLayer* (*)(engine::Layer*, bool, engine::Size, BaseLayer::OnPageReady);
 template <class S>
@@ -72,8 +74,9 @@ void BatchSettingsLayer::createLayer() {
 }
 
 void BatchSettingsLayer::setPageSwipe(engine::Size size) {
-  pages_ = PageSlide::create({size.width + 8, size.height + 4});
-  pages_->setPosition({-4, -2});
+  pages_ =
+      PageSlide::create({size.width + 2 * kPageOverhangSide, size.height + 2 * kPageOverhangBelow});
+  pages_->setPosition({-kPageOverhangSide, -kPageOverhangBelow});
   pages_->setTag(kContainerTag);
   addChild(pages_.get());
   // The listener sits in front of the pages and shares their touches, so that a swipe is seen
@@ -101,10 +104,12 @@ void BatchSettingsLayer::setPageSwipe(engine::Size size) {
 
 void BatchSettingsLayer::setPageIndicator(engine::Size size, int index) {
   if (engine::Node* old = getChildByTag(kIndicatorTag)) old->removeFromParent();
+  // The bar reaches down as far as the pages do: on a tablet the pager stands inside the window,
+  // and a page's text under the bar would show as a line below it.
   auto* bar = engine::NineSliceSprite::create("images/img_pageindicator.png");
-  bar->setSize({size.width, kIndicatorHeight});
-  bar->setAnchor({0.5f, 0.5f});
-  bar->setPosition({size.width / 2, kIndicatorHeight / 2});
+  bar->setSize({size.width, kIndicatorHeight + kPageOverhangBelow});
+  bar->setAnchor({0.5f, 0});
+  bar->setPosition({size.width / 2, -kPageOverhangBelow});
   bar->setTag(kIndicatorTag);
   addChild(bar, 2);
   std::vector<engine::Sprite*> dots;
@@ -117,8 +122,8 @@ void BatchSettingsLayer::setPageIndicator(engine::Size size, int index) {
   float row = total - kDotGap;
   for (size_t k = 0; k < dots.size(); ++k) {
     float w = dots[k]->size().width;
-    dots[k]->setPosition(
-        {w / 2 + k * (w + kDotGap) + (size.width - row) / 2, kIndicatorHeight / 2});
+    dots[k]->setPosition({w / 2 + k * (w + kDotGap) + (size.width - row) / 2,
+                          kPageOverhangBelow + kIndicatorHeight / 2});
     bar->addChild(dots[k]);
   }
 }

@@ -6,6 +6,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -75,10 +76,12 @@ struct Snapshot::Gl {
   }
 };
 
-std::unique_ptr<Snapshot> Snapshot::create(engine::Size design) {
+std::unique_ptr<Snapshot> Snapshot::create(engine::Size design, engine::Size pixels) {
   std::unique_ptr<Snapshot> s(new Snapshot);
-  s->width_ = static_cast<int>(design.width);
-  s->height_ = static_cast<int>(design.height);
+  if (pixels.width <= 0 || pixels.height <= 0) pixels = design;
+  s->width_ = static_cast<int>(pixels.width);
+  s->height_ = static_cast<int>(pixels.height);
+  s->pointsWide_ = design.width;
   if (!Gl::get().use(s->width_, s->height_)) return nullptr;
   return s;
 }
@@ -97,7 +100,8 @@ void Snapshot::submit(const engine::DrawList& list, const engine::Viewport& view
 }
 
 uint32_t Snapshot::pixel(engine::Vec2 p) const {
-  int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
+  float scale = pixelsPerPoint();
+  int x = static_cast<int>(std::floor(p.x * scale)), y = static_cast<int>(std::floor(p.y * scale));
   if (x < 0 || y < 0 || x >= width_ || y >= height_ || pixels_.empty()) return 0;
   const uint8_t* px = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
   return uint32_t(px[0]) << 24 | uint32_t(px[1]) << 16 | uint32_t(px[2]) << 8 | px[3];

@@ -14,19 +14,22 @@ namespace pictures {
 
 class Snapshot : public engine::Renderer {
  public:
-  // Null when no offscreen GL is available here (the test then skips its picture).
-  static std::unique_ptr<Snapshot> create(engine::Size design);
+  // Null when no offscreen GL is available here (the test then skips its picture). Drawn one
+  // pixel a point unless `pixels` gives the window's size, as a phone of another density draws.
+  static std::unique_ptr<Snapshot> create(engine::Size design, engine::Size pixels = {});
   ~Snapshot() override;
   void submit(const engine::DrawList& list, const engine::Viewport& viewport) override;
   // Writes the last frame drawn; returns the file's path.
   std::string save(const std::string& name) const;
-  // RGBA of one design point of the last frame (y up).
+  // RGBA of the pixel that holds one design point of the last frame (y up).
   uint32_t pixel(engine::Vec2 p) const;
+  float pixelsPerPoint() const { return pointsWide_ > 0 ? width_ / pointsWide_ : 1.f; }
 
  private:
   Snapshot() = default;
   struct Gl;
   int width_ = 0, height_ = 0;
+  float pointsWide_ = 0;
   std::vector<uint8_t> pixels_;  // rows bottom to top, as GL reads them
 };
 
