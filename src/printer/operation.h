@@ -6,7 +6,8 @@
 // popup stands the operation only keeps its timer alive; once the user's answer ends it, it gives
 // its cut-short result. An operation the error held that its step no longer moves on (the error
 // screen took its keys) leaves any menu it was left in by the way it came in, then a read or a
-// save walks again from the top screen and an action ends with its failure there.
+// save walks again from the top screen and an action ends with its failure there. A step that
+// gives up on its target leaves the same way and ends with the failure its wait would give.
 //
 // Ownership: shared by the operation's matcher and timeout handler; the waiter is the
 // controller's. Thread: engine thread only.
@@ -100,6 +101,14 @@ class Run {
     send(key);
     restart();
   }
+  // Set by a step that knows it cannot reach its target (no packet of the panel's can take it
+  // there): rather than wait out its timer on the setting's screen, the operation leaves the menu
+  // and ends with the failure that wait would give, the printer at its top screen for the next.
+  void giveUp() {
+    givingUp_ = true;
+    leftFrom_.reset();
+  }
+  bool givingUp() const { return givingUp_; }
   void setState(int state) {
     if (auto w = waiter_.lock()) w->state = state;
   }
@@ -154,6 +163,7 @@ class Run {
   std::weak_ptr<Waiter> waiter_;
   bool finished_ = false;
   bool heldByError_ = false;
+  bool givingUp_ = false;
   std::optional<PanelLine> leftFrom_;
 };
 
@@ -171,6 +181,14 @@ void afterTakenKeys(Run<R>& r, const PanelLine& l1, KeyPacket wayOut,
   } else if (r.ctl.interrupts().showing() == ERR_UNKNOWN) {
     r.leaveMenu(wayOut, l1);
   }
+}
+
+// The end of an operation that gave up: in a menu (a screen that shows no error) the way out is
+// pressed, which stores no pending edit, and at the top screen it fails as its wait would.
+template <class R>
+void leaveAndFail(Run<R>& r, const PanelLine& l1, const std::optional<KeyPacket>& wayOut) {
+  if (!wayOut || r.ctl.IsTopMessage(l1)) return r.finish(Results<R>::timeout());
+  if (r.ctl.interrupts().showing() == ERR_UNKNOWN) r.leaveMenu(*wayOut, l1);
 }
 
 // Registers the operation's waiter (prologue, standard timeout), attaches its ignore list, then
@@ -203,7 +221,11 @@ std::shared_ptr<Run<R>> PrinterCtrlPlugin::begin(
         return 0;
       }
     }
-    step(r, l1, l2);
+    if (!r.givingUp()) step(r, l1, l2);
+    if (!r.finished() && r.givingUp()) {
+      leaveAndFail(r, l1, wayOut);
+      return r.finished() ? -1 : 0;
+    }
     // Keys that reached the printer as an error screen stood were taken by it; with the error
     // gone the printer is where they left it, which its step may never move on from.
     if (prologue && wayOut && !r.finished() && r.heldByError())

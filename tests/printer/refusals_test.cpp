@@ -1,7 +1,9 @@
-// Arguments an operation refuses are answered at once with nothing sent; the model rules decide
-// paths and compatibility.
+// Arguments an operation refuses are answered at once with nothing sent, and a target a step
+// finds it cannot reach is given up at once from the top screen; the model rules decide paths and
+// compatibility.
 #include "printer/error_code.h"
 #include "printer/models.h"
+#include "printer/operations/value_setting.h"
 #include "printer_kinds.h"
 #include "rig.h"
 
@@ -10,6 +12,7 @@ namespace {
 
 using C = PrinterCtrlPlugin;
 using printer::ERR_UNKNOWN;
+using printer::kTemperatureEntry;
 
 size_t keysSent(Rig& rig) {
   size_t n = 0;
@@ -171,6 +174,105 @@ TEST(Refusals, WithTheTemperatureUnitUnknownATargetOfEitherUnitIsTaken) {
     }),
               0);
     EXPECT_EQ(rig.printer().value("FUNCTION/HEATER CONFIG/PRINT"), target);
+  }
+}
+
+// A save that its walk finds cannot reach its target once it stands on the setting's screen (a
+// stored value off the grid or beyond its range, or with the unit unknown a target the stepping
+// cannot count to or a pending value it carried past the target) ends at once with the failure its
+// wait would give. It leaves the menu without storing what may be pending, so the printer is at its
+// top screen and the next read works.
+TEST(Refusals, AStepThatCannotReachItsTargetLeavesTheMenuAtOnce) {
+  constexpr const char* kHeater = "FUNCTION/HEATER CONFIG/PRINT";
+  constexpr const char* kForce = "FUNCTION/CUT CONFIG/FORCE";
+  constexpr const char* kHead = "MENU/ADJUST BI-DIR./DETAIL SETTING/SETTING NO.1/H1";
+  constexpr const char* kFeed = "MENU/CUTTING MENU/PRINT-CUT ADJ./ADJUST/FEED";
+  constexpr const char* kInterval = "MENU/SUB MENU/PERIODIC CL./INTERVAL(TIME)";
+  constexpr int kTimeMode = 3;
+  struct Case {
+    const char* name;
+    bool fahrenheit;
+    const char* stored;  // set on the printer by other means, and kept
+    int value;
+    std::function<void(C&, engine::Node*, C::Done)> save;
+    std::function<int(Rig&)> read;
+  };
+  auto first = [](Rig& r, auto get) { return r.vector([&](auto d) { get(*r.ctl, d); }).front(); };
+  const Case cases[] = {
+      // Stepped as in Celsius, 86 from OFF is 57 presses, more than either unit's range needs.
+      {"a Fahrenheit heater, unit unknown", true, kHeater, 0,
+       [](C& c, engine::Node* n, C::Done d) {
+         c.configuration[kTemperatureEntry] = -1;
+         c.CommandMediaSetupSetPrintHeater(n, d, 86);
+       },
+       [](Rig& r) {
+         return r.result(
+             [&](auto d) { r.ctl->CommandMediaSetupGetPrintHeater(r.screen.get(), d); });
+       }},
+      // Four presses move a Fahrenheit panel 8 degrees, past the target, which it cannot step
+      // back to.
+      {"a Fahrenheit heater overshot, unit unknown", true, kHeater, 100,
+       [](C& c, engine::Node* n, C::Done d) {
+         c.configuration[kTemperatureEntry] = -1;
+         c.CommandMediaSetupSetPrintHeater(n, d, 104);
+       },
+       [](Rig& r) {
+         return r.result(
+             [&](auto d) { r.ctl->CommandMediaSetupGetPrintHeater(r.screen.get(), d); });
+       }},
+      {"a force off its grid", false, kForce, 33,
+       [](C& c, engine::Node* n, C::Done d) { c.CommandMediaSetupSetCutConfigForce(n, d, 35); },
+       [](Rig& r) {
+         return r.result(
+             [&](auto d) { r.ctl->CommandMediaSetupGetCutConfigForce(r.screen.get(), d); });
+       }},
+      {"a head beyond its range", false, kHead, 300,
+       [](C& c, engine::Node* n, C::Done d) {
+         c.CommandMediaSetupSetAdjustBiDirDetailSettingSet1(n, d, {-200, 0, 0, 0});
+       },
+       [&](Rig& r) {
+         return first(r, [&](C& c, C::DoneVector d) {
+           c.CommandMediaSetupGetAdjustBiDirDetailSettingSet1(r.screen.get(), d);
+         });
+       }},
+      {"a feed beyond its range", false, kFeed, 2000,
+       [](C& c, engine::Node* n, C::Done d) {
+         c.CommandMediaSetupSetPrintCutAdjSetting(n, d, {-500, 0});
+       },
+       [&](Rig& r) {
+         return first(r, [&](C& c, C::DoneVector d) {
+           c.CommandMediaSetupGetPrintCutAdjSetting(r.screen.get(), d);
+         });
+       }},
+      {"an interval off its grid", false, kInterval, 15,
+       [](C& c, engine::Node* n, C::Done d) {
+         c.CommandSettingSetPeriodicCleaning(n, d, {kTimeMode, 30});
+       },
+       [&](Rig& r) {
+         auto v =
+             r.vector([&](auto d) { r.ctl->CommandSettingGetPeriodicCleaning(r.screen.get(), d); });
+         return v.size() == 2 ? v[1] : v.front();
+       }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    sim::Config config;
+    config.fahrenheit = k.fahrenheit;
+    Rig rig(config);
+    ASSERT_TRUE(rig.initialize());
+    rig.printer().setValue("MENU/SUB MENU/PERIODIC CL.", kTimeMode);
+    rig.printer().setValue(k.stored, k.value);
+    rig.result([&](auto d) { rig.ctl->CommandGetPanelState(rig.screen.get(), d); });
+    const double start = rig.h.now();
+    int answer = kNoAnswer;
+    k.save(*rig.ctl, rig.screen.get(), [&](int v) { answer = v; });
+    ASSERT_TRUE(rig.h.runUntil([&] { return answer != kNoAnswer; }, 90));
+    EXPECT_EQ(answer, ERR_UNKNOWN);
+    EXPECT_LT(rig.h.now() - start, printer::Waiter::kDefaultTimeout) << "no wait ran out";
+    EXPECT_EQ(rig.printer().value(k.stored), k.value);
+    EXPECT_EQ(rig.printer().cursor(), "") << "the menu is left";
+    EXPECT_EQ(rig.printer().heldKey(), 0);
+    EXPECT_EQ(k.read(rig), k.value) << "the next read walks from the top";
   }
 }
 

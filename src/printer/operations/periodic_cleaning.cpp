@@ -122,8 +122,12 @@ void PrinterCtrlPlugin::CommandSettingSetPeriodicCleaning(Node* node, Done done,
             std::vector<KeyPacket> keys;
             const int steps = (interval - r.count) / kIntervalStep;
             constexpr int kMost = (kMaxInterval - kMinInterval) / kIntervalStep;
-            if (auto p = pressPacket(steps > 0 ? kKeyUp : kKeyDown, std::abs(steps), kMost))
+            if (steps * kIntervalStep != interval - r.count) return r.giveUp();  // off the grid
+            if (steps != 0) {
+              auto p = pressPacket(steps > 0 ? kKeyUp : kKeyDown, std::abs(steps), kMost);
+              if (!p) return r.giveUp();  // an interval outside the range, or none read
               keys.push_back(*p);
+            }
             keys.push_back(COMMAND_ENTER);
             r.sendPaced(keys);
             r.go(5);

@@ -89,8 +89,8 @@ long long mostPresses(const ValueSetting& s, const PrinterCtrlPlugin& c) {
 
 // The packet of a counted step from `current` to `target`: one UP or DOWN of the whole difference
 // in steps. None when that count is not one the range can need (a stored value off the grid or
-// outside the range): the target cannot be reached, nothing is sent and the step ends by its
-// timeout.
+// outside the range, or with the unit unknown a target the Celsius stepping cannot count to): the
+// target cannot be reached and nothing is sent.
 std::optional<KeyPacket> countedStep(const ValueSetting& s, int current, int target,
                                      const PrinterCtrlPlugin& c) {
   const long long from = current, to = target;
@@ -107,32 +107,47 @@ std::optional<KeyPacket> countedStep(const ValueSetting& s, int current, int tar
   return pressPacket(toward, std::llabs(to - from) / step, most);
 }
 
-void sendStep(Run<int>& r, const ValueSetting& s, int current, int target) {
+// Whether a temperature's step from `from` has carried the pending value past `target`: a packet's
+// presses all go one way, so the panel will not come back to it. With the unit unknown the panel
+// is stepped as in Celsius, and a Fahrenheit panel moves twice as far. A value that does not read
+// as a temperature or OFF tells nothing.
+bool overshot(const ValueSetting& s, int pending, int from, int target) {
+  if (s.step != StepKeys::kTemperature || pending == kUnread || from == target) return false;
+  return target > from ? pending > target : pending < target;
+}
+
+// Sends the keys that take the panel's pending value from `current` to `target`. False when there
+// are none: from there the target cannot be reached.
+bool sendStep(Run<int>& r, const ValueSetting& s, int current, int target) {
   PrinterCtrlPlugin& c = r.ctl;
   switch (s.step) {
     case StepKeys::kToggle:
       r.send(COMMAND_UP);
-      return;
+      return true;
     case StepKeys::kCycle: {
-      if (current < 0) return;
+      if (current < 0) return false;
       // DOWN walks 0, 1, 2, 0; UP walks back.
       bool down = (current + 1) % kOptions == target;
       r.sendPaced({down ? COMMAND_DOWN : COMMAND_UP});
-      return;
+      return true;
     }
     case StepKeys::kCounted:
-    case StepKeys::kTemperature:
-      if (auto p = countedStep(s, current, target, c)) r.sendPaced({*p});
-      return;
-    case StepKeys::kDirect:
+    case StepKeys::kTemperature: {
+      auto p = countedStep(s, current, target, c);
+      if (p) r.sendPaced({*p});
+      return p.has_value();
+    }
+    case StepKeys::kDirect: {
       // The direct form goes at once; its count fits the low byte (kMostDirectPresses).
-      if (auto p = countedStep(s, current, target, c)) r.send(*p);
-      return;
+      auto p = countedStep(s, current, target, c);
+      if (p) r.send(*p);
+      return p.has_value();
+    }
     case StepKeys::kDownPresses: {
-      if (current < 0) return;
+      if (current < 0) return false;
       int presses = ((current - target) % kOptions + kOptions) % kOptions;
       for (int i = 0; i < presses; ++i) r.send(COMMAND_DOWN);
-      return;
+      return presses > 0;
     }
     case StepKeys::kPrintLight: {
       // UP walks ON (0), OFF (1), AUTO (2).
@@ -144,11 +159,12 @@ void sendStep(Run<int>& r, const ValueSetting& s, int current, int target) {
       else if (target == 2)
         p = current == 0 ? keyPacket(kKeyDown) : keyPacket(kKeyDown, 2);
       else
-        return;
+        return false;
       r.sendPaced({p});
-      return;
+      return true;
     }
   }
+  return false;
 }
 
 // An exit key sent as an error screen came up was taken by it: once the error has gone and the
@@ -241,11 +257,17 @@ void stepValue(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Do
         }
         if (s.titleGuarded && !title) return;
         if (state == 1) {
-          sendStep(r, s, r.value, target);
+          // A target the step cannot reach from the stored value is given up on the setting's
+          // screen rather than waited for.
+          if (!sendStep(r, s, r.value, target)) return r.giveUp();
+          r.count = r.value;  // where the step's presses start
           r.go(2);
         } else if (state == 2 && pendingRead(s, l2, s.pendingColumn, ctl) == target) {
           r.send(COMMAND_ENTER);
           r.go(3);
+        } else if (state == 2 && title &&
+                   overshot(s, pendingRead(s, l2, s.pendingColumn, ctl), r.count, target)) {
+          r.giveUp();
         } else if (state == 3 && pendingRead(s, l2, s.confirmColumn, ctl) == target) {
           r.send(s.exitKey);
           r.go(4);
@@ -258,7 +280,8 @@ void stepValue(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Do
             r.send(COMMAND_ENTER);
             r.go(3);
           } else {
-            sendStep(r, s, pending, target);
+            if (!sendStep(r, s, pending, target)) return r.giveUp();
+            r.count = pending;
             r.go(2);
           }
         }

@@ -1,6 +1,7 @@
 // Settings that show several values on one screen: one per head column, or a feed/scan pair.
 // Each is read whole into a vector and written from one.
 #include <cstdlib>
+#include <tuple>
 
 #include "printer/operation.h"
 #include "printer/panel_number.h"
@@ -81,12 +82,18 @@ void readHeads(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Do
 }
 
 // From a value the column cannot reach the target from (between two half steps, or unread), no
-// packet leaves: the count would be 0, a hold, or more than the range needs.
-void stepHead(Run<int>& r, int current, int target) {
+// packet leaves: the count would be 0, a hold, or more than the range needs. False then, as the
+// target cannot be reached.
+bool stepHead(Run<int>& r, int current, int target) {
+  if (current == target) return true;
   const long long presses = std::llabs(static_cast<long long>(target) - current) / kHalfStep;
   constexpr int kMost = 2 * kDetailLimit / kHalfStep;
   static_assert(kMost <= kMostDirectPresses, "the count goes in the packet's low byte");
-  if (auto p = pressPacket(target < current ? kKeyDown : kKeyUp, presses, kMost)) r.send(*p);
+  auto p = pressPacket(target < current ? kKeyDown : kKeyUp, presses, kMost);
+  if (!p || presses * kHalfStep != std::llabs(static_cast<long long>(target) - current))
+    return false;
+  r.send(*p);
+  return true;
 }
 
 void writeHeads(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Done done,
@@ -107,7 +114,8 @@ void writeHeads(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::D
           for (int k = 0; k < (two ? 2 : 3); ++k) r.values.push_back(groupValue(l2, k));
           r.go(1);
         } else if (state >= 1 && state <= 3 && header) {
-          stepHead(r, r.values[state - 1], targets[state - 1]);
+          // A head that cannot reach its target fails the save before ENTER stores the others.
+          if (!stepHead(r, r.values[state - 1], targets[state - 1])) return r.giveUp();
           if (two && state == 2) {
             r.send(COMMAND_ENTER);
             r.go(6);
@@ -119,7 +127,7 @@ void writeHeads(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::D
           r.values.push_back(groupValue(l2, 0));
           r.go(5);
         } else if (state == 5 && shows(l1, kHead4)) {
-          stepHead(r, r.values[3], targets[3]);
+          if (!stepHead(r, r.values[3], targets[3])) return r.giveUp();
           r.send(COMMAND_ENTER);
           r.go(6);
         } else if (state == 6 && shows(l1, kDetailItem, r.english()) &&
@@ -175,11 +183,15 @@ void writePair(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Do
           std::vector<KeyPacket> keys;
           const long long feed = static_cast<long long>(targets[0]) - r.values[0];
           const long long scan = static_cast<long long>(targets[1]) - r.values[1];
-          // DOWN raises the feed value, RIGHT the scan value; an unread value gives no packet.
-          if (auto p = pressPacket(feed > 0 ? kKeyDown : kKeyUp, std::llabs(feed), 2 * limit))
+          // DOWN raises the feed value, RIGHT the scan value; an unread value gives no packet, and
+          // a pair it leaves short of its target is given up rather than waited for.
+          for (const auto& [difference, more, less] :
+               {std::tuple{feed, kKeyDown, kKeyUp}, std::tuple{scan, kKeyRight, kKeyLeft}}) {
+            if (difference == 0) continue;
+            auto p = pressPacket(difference > 0 ? more : less, std::llabs(difference), 2 * limit);
+            if (!p) return r.giveUp();
             keys.push_back(*p);
-          if (auto p = pressPacket(scan > 0 ? kKeyRight : kKeyLeft, std::llabs(scan), 2 * limit))
-            keys.push_back(*p);
+          }
           r.sendPaced(keys);
           r.go(2);
         } else if (state == 2 && pairAt(l1, l2, kPendingColumn) == targets) {
