@@ -73,16 +73,22 @@ TEST_P(TestPrints, AskThenPrintAndWithoutMediaAskForIt) {
 INSTANTIATE_TEST_SUITE_P(Media, TestPrints, ::testing::ValuesIn(kPrints),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The batch pager, once its first page has read its values and the app has settled.
+BatchSettingsLayer* openWithItsFirstPageRead(Screens& s) {
+  BatchSettingsLayer* pager = s.openBatchSettings();
+  bool read =
+      pager &&
+      s.h.runUntil([&] { return s.find<ValueScreen>() && s.find<ValueScreen>()->page(); }, 30);
+  return read && s.quiet() ? pager : nullptr;
+}
+
 class Pager : public ::testing::TestWithParam<bool> {};
 
 TEST_P(Pager, SwipesTurnThePagesWithinTheEndsAndALeftPageIsMadeAgain) {
   Screens s(GetParam(), metricTwoHeads());
   ASSERT_TRUE(s.connect());
-  auto* pager = s.openBatchSettings();
+  auto* pager = openWithItsFirstPageRead(s);
   ASSERT_NE(pager, nullptr);
-  ASSERT_TRUE(
-      s.h.runUntil([&] { return s.find<ValueScreen>() && s.find<ValueScreen>()->page(); }, 30));
-  ASSERT_TRUE(s.quiet());
   s.picture("batch_heater");
 
   // A swipe that starts on a value field turns the page and opens no picker.
@@ -155,11 +161,8 @@ TEST_P(PagerLook, NothingOfAPageShowsUnderItsDots) {
   o.window = GetParam().window;
   Screens s(std::move(o));
   ASSERT_TRUE(s.connect());
-  auto* pager = s.openBatchSettings();
+  auto* pager = openWithItsFirstPageRead(s);
   ASSERT_NE(pager, nullptr);
-  ASSERT_TRUE(
-      s.h.runUntil([&] { return s.find<ValueScreen>() && s.find<ValueScreen>()->page(); }, 30));
-  ASSERT_TRUE(s.quiet());
   if (!s.picture(std::string("batch_dots_") + GetParam().language)) GTEST_SKIP() << "no GL here";
   const pictures::Snapshot& picture = *s.lastPicture();
   engine::Node* bar = pager->getChildByTag(BatchSettingsLayer::kIndicatorTag);
