@@ -284,6 +284,11 @@ void BaseLayer::onEnterDone() {
     // waiting on the answer times out, so this screen asks for it now.
     if (int code = ctl->interrupts().unanswered(); code != printer::ERR_UNKNOWN)
       interruptEventCallback(code, true);
+    else if (ctl->interrupts().interruptPending && !mIsErrorPopup)
+      // The error came and went while this screen came in, told only to the screen it replaces,
+      // which asked nothing: no popup is left to answer it, and the operation held on it would
+      // wait for as long as the printer redraws. It goes on from the calm panel.
+      ctl->setInterruptResult(this, false);
   }
 }
 

@@ -277,6 +277,31 @@ TEST(ValueFrame, ASaveCutOnTheFirstMenuScreenWalksAgain) {
   }
 }
 
+// An error that comes and goes while the page comes in is reported only to the menu that leaves,
+// and the page finds the panel calm: nobody is left to answer the report, and the read that it
+// held goes on by itself rather than standing busy for as long as the printer redraws.
+TEST(ValueFrame, AnErrorGoneBeforeThePageStandsLetsItsReadGoOn) {
+  Screens s(false, metricTwoHeads());
+  ASSERT_TRUE(s.connect());
+  s.h.printer().setRedrawPeriod(0.05);  // the whole error within the page's fade
+  BaseLayer::movePage(5, 9, nullptr);   // the main menu's sleep setting row
+  ASSERT_TRUE(s.h.runUntil([&] { return s.h.stage().inTransition(); }, 2));
+  s.h.printer().raiseError(sim::ErrorScreen::PressEnter);
+  const printer::Interrupts& in = s.ctl().interrupts();
+  ASSERT_TRUE(s.h.runUntil([&] { return in.interruptPending || !s.h.stage().inTransition(); }, 2));
+  s.h.printer().clearError();
+  ASSERT_TRUE(s.h.runUntil([&] { return !in.errorOnPanel() || !s.h.stage().inTransition(); }, 2));
+  ASSERT_TRUE(s.h.stage().inTransition()) << "met and gone only once the page stood";
+  ASSERT_TRUE(s.h.runUntil([&] { return !s.h.stage().inTransition(); }, 2));
+  BaseLayer* page = s.screen();
+  ASSERT_NE(dynamic_cast<SettingsSleepSettingLayer*>(page), nullptr);
+  EXPECT_TRUE(s.h.runUntil([&] { return !s.indicatorShown(); }, 20))
+      << "the read stands held for an answer nobody asks for";
+  EXPECT_FALSE(in.interruptPending);
+  EXPECT_FALSE(page->isVisibleErrorPopup(printer::ERR_PRESSENTER));
+  EXPECT_FALSE(page->isVisibleErrorPopup(printer::ERR_UNKNOWN)) << "the read failed";
+}
+
 // A save that an error screen cuts short goes on once the error has gone from the panel, from
 // the screen the printer goes back to (its menu, not the idle screen), whether the popup goes by
 // itself or is answered first, and whether or not the printer redraws while nothing changes.
