@@ -368,6 +368,32 @@ TEST(TakenKeys, AWalkLeftInAMenuGoesOutToTheTop) {
   }
 }
 
+// A cleaning that an error broke into and that ends on the printer's top screen (the error took
+// the media, and with it the row the cleaning started from) ends with its failure there, as a
+// cut action does, not after a wait for the row that never comes back.
+TEST(TakenKeys, ACleaningAnErrorBrokeIntoEndsAtTheTopScreen) {
+  Rig rig;
+  ASSERT_TRUE(rig.initialize());
+  rig.result([&](auto d) { rig.ctl->CommandGetPanelState(rig.screen.get(), d); });
+  int answer = kNoAnswer;
+  rig.ctl->CommandCleaningNormal(rig.screen.get(), [&](int v) { answer = v; }, {1, 1});
+  ASSERT_TRUE(rig.h.runUntil([&] { return rig.printer().cursor().rfind("JOB ", 0) == 0; }, 10));
+  rig.printer().raiseError(sim::ErrorScreen::EndOfSheet);
+  ASSERT_TRUE(rig.h.runUntil([&] { return !rig.popups.empty(); }, 5));
+  rig.h.advance(2);
+  rig.printer().clearError();
+  rig.h.advance(1);
+  rig.answer(false);  // the popup's OK, and the cleaning goes on
+  ASSERT_TRUE(rig.h.runUntil([&] { return rig.printer().cursor() == ""; }, 30));
+  const double atTheTop = rig.h.now();
+  ASSERT_TRUE(rig.h.runUntil([&] { return answer != kNoAnswer; }, 20));
+  EXPECT_EQ(answer, printer::ERR_UNKNOWN);
+  // The printer redraws every half second: the top screen's first redraw ends it.
+  constexpr double kFirstRedraw = 1;
+  EXPECT_LT(rig.h.now() - atTheTop, kFirstRedraw) << "no wait ran out";
+  EXPECT_EQ(rig.printer().cursor(), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Midway, Faults,
                          ::testing::Values(Case{Fault::kSilent, 0.05}, Case{Fault::kSilent, 1.2},
                                            Case{Fault::kLinkDrop, 0.05},

@@ -73,8 +73,11 @@ void ErrorEndWatch::sample(double now) {
   lookAtPopups(now, heard && calm && !h.stage().inTransition());
   failures_.sample(now);
   // Judged before it is updated: the operation's end and the popup of its timeout come together.
+  // An error screen that stands only while the printer is silent never reaches the app: keys it
+  // takes then are lost to a panel the app cannot see, and the operation's wait running out is
+  // the silence's cost, as it would be on a printer that took no keys at all.
   bool runs = operationRuns();
-  if (runs && cursor == "ERROR") cut_ = true;
+  if (runs && cursor == "ERROR" && !faults_.silent()) cut_ = true;
   if (!runs) cut_ = false;
 }
 

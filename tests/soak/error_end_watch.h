@@ -3,7 +3,8 @@
 // off or asleep, whose Home answer matters; not an unknown error, which names nothing on the
 // panel) is gone a few redraws after the printer last showed an error screen. And an operation
 // that an error cut does not sit on the calm panel once the error is gone until its wait runs
-// out.
+// out; an error screen that stood only while the printer was silent cut nothing the app could
+// see.
 //
 // The printer's side is judged by the stand-in's own state, not by the app's reading of the
 // panel: a blinking or alternating error is one error screen for as long as it stands, so a popup
@@ -52,7 +53,7 @@ class ErrorEndWatch {
   double nextSample_ = 0;
   double calmSince_ = -1;   // the printer shows no error screen nor anything but its menus
   double heardSince_ = -1;  // the app hears every redraw
-  bool cut_ = false;        // an error screen stood while the running operation ran
+  bool cut_ = false;        // an error screen stood, the printer speaking, while the operation ran
   std::vector<engine::WeakHandle> seen_;  // unknown-error popups already judged
   struct Seen {
     engine::WeakHandle popup;

@@ -39,7 +39,7 @@ void FailureWatch::sample(double now) {
     if (!s.popup.expired() && visible(s.popup.get(), popups)) continue;
     // Why: a failure that goes by itself leaves a page that looks idle after an operation that
     // did nothing, and the user takes it for done.
-    if (s.scene.get() == scene && !answered(s.log)) {
+    if (s.scene.get() == scene && s.screen.get() == app_.screen() && !answered(s.log)) {
       char at[32];
       std::snprintf(at, sizeof at, "%.1f s", now);
       broken_ = "rule broken: a failure's popup stays until it is answered (" + s.what +
@@ -47,10 +47,17 @@ void FailureWatch::sample(double now) {
       return;
     }
   }
-  seen_.clear();
-  for (PopupPlugin* p : popups)
-    if (toldFailure(errorCodeOf(p)))
-      seen_.push_back({engine::WeakHandle(p), engine::WeakHandle(scene), describePopup(p), log});
+  std::vector<Seen> stillSeen;
+  for (PopupPlugin* p : popups) {
+    if (!toldFailure(errorCodeOf(p))) continue;
+    auto before =
+        std::find_if(seen_.begin(), seen_.end(), [p](const Seen& s) { return s.popup.get() == p; });
+    engine::WeakHandle holder =
+        before != seen_.end() ? before->screen : engine::WeakHandle(app_.screen());
+    stillSeen.push_back({engine::WeakHandle(p), engine::WeakHandle(scene), std::move(holder),
+                         describePopup(p), log});
+  }
+  seen_ = std::move(stillSeen);
 }
 
 }  // namespace soak

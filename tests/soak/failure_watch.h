@@ -2,7 +2,7 @@
 // unknown error an operation ends with, an operation refused for want of media. No error on the
 // panel stands behind them, so nothing at the printer may take them away; only a popup's button
 // may (its own, or another's that leaves the screen), or the screen that holds them leaving (a
-// lost link's search).
+// lost link's search, a tablet's page replaced).
 //
 // Ownership: the app under test is not owned. Thread: the soak's only.
 #pragma once
@@ -28,6 +28,10 @@ class FailureWatch {
   struct Seen {
     engine::WeakHandle popup;
     engine::WeakHandle scene;  // the running scene when it was last seen
+    // The screen in view when it was first seen, which made it: a tablet's page, whose popups
+    // hang on the scene yet go a frame after the page has left, so a sample may still see them
+    // with the next page in view.
+    engine::WeakHandle screen;
     std::string what;
     size_t log;  // the app's log lines when it was last seen
   };

@@ -35,6 +35,8 @@ class PrinterFaults {
   bool silenceLingers() const;
   // Whether the app may miss redraws now: the printer is silent or garbles its frames.
   bool muddled() const { return silent_ || garbled_; }
+  // Whether the printer sends nothing at all now, so that the app can learn nothing of its panel.
+  bool silent() const { return silent_; }
 
  private:
   struct Pending {

@@ -12,7 +12,8 @@
 // once no popup stands over the operation); and an error's popup goes a few redraws after the
 // printer last showed an error, sampled between the steps. The sanitizers and the harness's JNI
 // checks watch throughout. Nor does an operation that an error cut run out its wait on the calm
-// panel once the error has gone.
+// panel once the error has gone (an error shown while the printer spoke, not one that stood only
+// through a silence, which the app never saw).
 //
 //   soak [--hours H] [--seed S] [--run R] [--episodes N] [--keep-going]
 //

@@ -109,6 +109,9 @@ void runCleaning(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::
             if (!labelOn(line, c, en)) r.restart();
             return;
           case 2:
+            // Only an error takes a running function to the top screen instead of back to its
+            // item: it ran in part or not at all, and no item comes back to wait for.
+            if (ctl.IsTopMessage(l1)) return r.finish(ERR_UNKNOWN);
             if (labelOn(line, c, en)) {
               r.send(c.exitKey);
               r.go(3);
