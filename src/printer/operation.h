@@ -6,7 +6,8 @@
 // popup stands the operation only keeps its timer alive; once the user's answer ends it, it gives
 // its cut-short result. An operation the error held that its step no longer moves on (the error
 // screen took its keys) leaves any menu it was left in by the way it came in, then a read or a
-// save walks again from the top screen and an action ends with its failure there. A step that
+// save walks again from the top screen, by the path for the media that screen shows, and an
+// action ends with its failure there. A step that
 // gives up on its target leaves the same way and ends with the failure its wait would give.
 //
 // Ownership: shared by the operation's matcher and timeout handler; the waiter is the
@@ -173,10 +174,13 @@ class Run {
 // job goes on by itself, and keys there would not lead out.
 template <class R>
 void afterTakenKeys(Run<R>& r, const PanelLine& l1, KeyPacket wayOut,
-                    const std::vector<KeyPacket>& walk, bool walksAgain) {
+                    const std::function<std::vector<KeyPacket>()>& walk, bool walksAgain) {
   if (r.ctl.IsTopMessage(l1)) {
     if (!walksAgain) return r.finish(Results<R>::timeout());
-    r.sendPaced(walk);
+    // The error may have changed the media (a pinch lever raised, a sheet loaded behind an open
+    // cover), and the menu's rows with it: the walk is made for the media the top screen shows.
+    r.ctl.noteMediaAtTop();
+    r.sendPaced(walk());
     r.go(0);
   } else if (r.ctl.interrupts().showing() == ERR_UNKNOWN) {
     r.leaveMenu(wayOut, l1);
@@ -198,11 +202,34 @@ std::shared_ptr<Run<R>> PrinterCtrlPlugin::begin(
     Node* node, std::function<void(R)> done,
     std::function<void(Run<R>&, const PanelLine&, const PanelLine&)> step,
     const WaitOptions& options, std::vector<KeyPacket> path) {
+  std::function<std::vector<KeyPacket>()> walk = [path] { return path; };
+  return begin<R>(node, std::move(done), std::move(step), options, std::move(path),
+                  std::move(walk));
+}
+
+// The same for a key path, whose walk again is built for the printer as it is then.
+template <class R>
+std::shared_ptr<Run<R>> PrinterCtrlPlugin::beginPath(
+    Node* node, std::function<void(R)> done,
+    std::function<void(Run<R>&, const PanelLine&, const PanelLine&)> step,
+    const WaitOptions& options, const KeyPath& path) {
+  std::function<std::vector<KeyPacket>()> walk = [this, path] {
+    return path.packets(keyConditions());
+  };
+  return begin<R>(node, std::move(done), std::move(step), options, path.packets(keyConditions()),
+                  std::move(walk));
+}
+
+template <class R>
+std::shared_ptr<Run<R>> PrinterCtrlPlugin::begin(
+    Node* node, std::function<void(R)> done,
+    std::function<void(Run<R>&, const PanelLine&, const PanelLine&)> step,
+    const WaitOptions& options, std::vector<KeyPacket> path,
+    std::function<std::vector<KeyPacket>()> walk) {
   auto run = std::make_shared<Run<R>>(*this, node, std::move(done));
   std::weak_ptr<Run<R>> weak = run;
   const bool prologue = options.prologue, walksAgain = options.walksAgain;
   const std::optional<KeyPacket> wayOut = wayOutOf(path);
-  std::vector<KeyPacket> walk = walksAgain ? path : std::vector<KeyPacket>{};
   auto matcher = [run, step, prologue, walksAgain, wayOut, walk](const PanelLine& l1,
                                                                  const PanelLine& l2) {
     Run<R>& r = *run;

@@ -292,6 +292,20 @@ class PrinterCtrlPlugin : public engine::Node {
       Node* node, std::function<void(R)> done,
       std::function<void(Run<R>&, const PanelLine&, const PanelLine&)> step,
       const WaitOptions& options, std::vector<KeyPacket> path);
+  // The same, sending the path's packets for the printer as it is; a walk again is built anew.
+  template <class R>
+  std::shared_ptr<Run<R>> beginPath(
+      Node* node, std::function<void(R)> done,
+      std::function<void(Run<R>&, const PanelLine&, const PanelLine&)> step,
+      const WaitOptions& options, const KeyPath& path);
+  template <class R>
+  std::shared_ptr<Run<R>> begin(
+      Node* node, std::function<void(R)> done,
+      std::function<void(Run<R>&, const PanelLine&, const PanelLine&)> step,
+      const WaitOptions& options, std::vector<KeyPacket> path,
+      std::function<std::vector<KeyPacket>()> walk);
+  // Takes the media state from the top screen in view (set up or not), as a status read does.
+  void noteMediaAtTop();
   std::shared_ptr<Waiter> addWaiter(Node* node, Waiter::Matcher matcher,
                                     std::function<void()> onTimeout, int timeout);
   void removeWaiter(const std::shared_ptr<Waiter>& waiter) { waiters_.remove(waiter); }

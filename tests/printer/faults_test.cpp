@@ -270,6 +270,36 @@ TEST(TakenKeys, AReadOrASaveMovesAgainOnceTheErrorHasGone) {
   }
 }
 
+// Media loaded while an error stands (behind an open cover) changes the FUNCTION menu's rows: the
+// walk made again is the one for the media the top screen now shows, not for the media the
+// operation began with, which ends on another row where no setting ever shows.
+TEST(TakenKeys, AWalkAgainFollowsTheMediaTheErrorLeft) {
+  constexpr const char* kSpeed = "FUNCTION/CUT CONFIG/SPEED";
+  constexpr int kStored = 12;
+  Rig rig;
+  ASSERT_TRUE(rig.initialize());
+  rig.printer().setValue(kSpeed, kStored);
+  rig.printer().setMedia(false);
+  rig.h.advance(1);  // the top screen without media reaches the app
+  ASSERT_EQ(rig.result([&](auto d) { rig.ctl->CommandGetPanelState(rig.screen.get(), d); }),
+            printer::ERR_UNSETUP);
+  rig.printer().setLinkDelay(0.2);  // the walk is on its way as the error comes up
+  int answer = kNoAnswer;
+  rig.ctl->CommandMediaSetupGetCutConfigSpeed(rig.screen.get(), [&](int v) { answer = v; });
+  rig.printer().raiseError(sim::ErrorScreen::FrontCover);
+  ASSERT_TRUE(rig.h.runUntil([&] { return !rig.popups.empty(); }, 5));
+  rig.printer().setMedia(true);
+  rig.h.advance(2);
+  rig.printer().setCover(sim::Cover::Front, false);
+  rig.h.advance(2);
+  rig.answer(false);  // the popup's OK
+  const double answered = rig.h.now();
+  ASSERT_TRUE(rig.h.runUntil([&] { return answer != kNoAnswer; }, 20));
+  EXPECT_EQ(answer, kStored);
+  EXPECT_LT(rig.h.now() - answered, printer::Waiter::kDefaultTimeout) << "no wait ran out";
+  EXPECT_EQ(rig.printer().cursor(), "") << "the menu is left";
+}
+
 // A walk that an error screen stopped inside a menu leaves by the menu's way out once the error
 // has gone, whether or not its popup was answered, instead of waiting for a screen that never
 // comes while the printer stands in its menu for a minute: a read or a save then walks again and

@@ -57,7 +57,7 @@ void PrinterCtrlPlugin::CommandHeadAdjust(Node* node, Done done) {
 }
 
 void PrinterCtrlPlugin::CommandDrainVolume(Node* node, Done done) {
-  begin<int>(
+  beginPath<int>(
       node, std::move(done),
       [this](Run<int>& r, const PanelLine& l1, const PanelLine&) {
         if (r.state() == 0 && l1[0] == 'P' && l1[2] == ' ' && l1[3] == 'D' && l1[4] == 'R' &&
@@ -70,7 +70,7 @@ void PrinterCtrlPlugin::CommandDrainVolume(Node* node, Done done) {
           r.finish(r.value);
         }
       },
-      {.walksAgain = true}, "M O"_keys.packets(keyConditions()));
+      {.walksAgain = true}, "M O"_keys);
 }
 
 void PrinterCtrlPlugin::CommandFunctionPowerOn(Node* node, Done done) {

@@ -19,12 +19,12 @@ int headHeight(const PanelLine& l2, int col, bool en) {
 }  // namespace
 
 void PrinterCtrlPlugin::CommandMediaSetupGetHeadHeight(Node* node, Done done) {
-  begin<int>(
+  beginPath<int>(
       node, std::move(done),
       [](Run<int>& r, const PanelLine& l1, const PanelLine& l2) {
         if (shows(l1, kHeadHeightTitle, r.english())) r.finish(headHeight(l2, 0, r.english()));
       },
-      {.walksAgain = true}, "M D4 R"_keys.packets(keyConditions()));
+      {.walksAgain = true}, "M D4 R"_keys);
 }
 
 void PrinterCtrlPlugin::CommandMediaSetupGetHeadHeightPoll(Node* node, Done done) {

@@ -33,7 +33,7 @@ bool hasInterval(int mode) { return mode == kJob || mode == kTime; }
 }  // namespace
 
 void PrinterCtrlPlugin::CommandSettingGetPeriodicCleaning(Node* node, DoneVector done) {
-  begin<std::vector<int>>(
+  beginPath<std::vector<int>>(
       node, std::move(done),
       [this](Run<std::vector<int>>& r, const PanelLine& l1, const PanelLine& l2) {
         const bool en = r.english();
@@ -65,7 +65,7 @@ void PrinterCtrlPlugin::CommandSettingGetPeriodicCleaning(Node* node, DoneVector
             return;
         }
       },
-      {.walksAgain = true}, kPath.packets(keyConditions()));
+      {.walksAgain = true}, kPath);
 }
 
 void PrinterCtrlPlugin::CommandSettingSetPeriodicCleaning(Node* node, Done done,
@@ -74,7 +74,7 @@ void PrinterCtrlPlugin::CommandSettingSetPeriodicCleaning(Node* node, Done done,
       (hasInterval(value[0]) && (value[1] < kMinInterval || value[1] > kMaxInterval)))
     return returnError(node, std::move(done), ERR_UNKNOWN);
   const int mode = value[0], interval = value[1];
-  begin<int>(
+  beginPath<int>(
       node, std::move(done),
       [this, mode, interval](Run<int>& r, const PanelLine& l1, const PanelLine& l2) {
         const bool en = r.english();
@@ -150,7 +150,7 @@ void PrinterCtrlPlugin::CommandSettingSetPeriodicCleaning(Node* node, Done done,
             return;
         }
       },
-      {.walksAgain = true}, kPath.packets(keyConditions()));
+      {.walksAgain = true}, kPath);
 }
 
 }  // namespace printer

@@ -21,7 +21,7 @@ std::vector<KeyPacket> choose(int steps, int enters) {
 }  // namespace
 
 void PrinterCtrlPlugin::CommandPresetGetCurrent(Node* node, Done done) {
-  begin<int>(
+  beginPath<int>(
       node, std::move(done),
       [this](Run<int>& r, const PanelLine& l1, const PanelLine&) {
         if (r.state() == 0 && l1[0] == 'P' && l1[2] == ' ' && l1[10] == 'P' && l1[11] == 'R' &&
@@ -36,7 +36,7 @@ void PrinterCtrlPlugin::CommandPresetGetCurrent(Node* node, Done done) {
           r.finish(r.value);
         }
       },
-      {.walksAgain = true}, "M O"_keys.packets(keyConditions()));
+      {.walksAgain = true}, "M O"_keys);
 }
 
 void PrinterCtrlPlugin::CommandPresetLoad(Node* node, Done done, int steps) {

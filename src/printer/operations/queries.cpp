@@ -53,6 +53,12 @@ void PrinterCtrlPlugin::CommandGetPanelState(Node* node, Done done) {
   returnError(node, std::move(done), code);
 }
 
+void PrinterCtrlPlugin::noteMediaAtTop() {
+  const int code = interrupts_.showing();
+  if (code == ERR_SETUP) mediaSetUp = 1;
+  if (code == ERR_UNSETUP) mediaSetUp = 0;
+}
+
 void PrinterCtrlPlugin::CommandInkRemain(Node* node, DoneVector done) {
   if (newOptionMenu)
     CommandInkRemainForNewOptionMenu(node, std::move(done));
@@ -67,7 +73,7 @@ void PrinterCtrlPlugin::CommandInkRemainForNewOptionMenu(Node* node, DoneVector 
                               [done = std::move(done), copy = std::move(copy)] { done(copy); });
     return;
   }
-  begin<std::vector<int>>(
+  beginPath<std::vector<int>>(
       node, std::move(done),
       [this](Run<std::vector<int>>& r, const PanelLine& l1, const PanelLine& l2) {
         if (r.state() == 0 && showsInfoPage(l1, '2')) {
@@ -82,7 +88,7 @@ void PrinterCtrlPlugin::CommandInkRemainForNewOptionMenu(Node* node, DoneVector 
           r.finish(r.values);
         }
       },
-      {.walksAgain = true}, "M O D1"_keys.packets(keyConditions()));
+      {.walksAgain = true}, "M O D1"_keys);
 }
 
 void PrinterCtrlPlugin::CommandInkRemainForOldOptionMenu(Node* node, DoneVector done) {
@@ -91,7 +97,7 @@ void PrinterCtrlPlugin::CommandInkRemainForOldOptionMenu(Node* node, DoneVector 
     engine::Stage::get().post(node, [done, copy] { done(copy); });
     return;
   }
-  begin<std::vector<int>>(
+  beginPath<std::vector<int>>(
       node, std::move(done),
       [this](Run<std::vector<int>>& r, const PanelLine& l1, const PanelLine& l2) {
         if (r.state() == 0) {
@@ -109,7 +115,7 @@ void PrinterCtrlPlugin::CommandInkRemainForOldOptionMenu(Node* node, DoneVector 
           r.finish(r.values);
         }
       },
-      {.walksAgain = true}, "M D8 R1"_keys.packets(keyConditions()));
+      {.walksAgain = true}, "M D8 R1"_keys);
 }
 
 void PrinterCtrlPlugin::CommandReGetInkRemain(Node* node, DoneVector done) {

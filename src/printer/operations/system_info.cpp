@@ -42,7 +42,8 @@ void readInfo(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Don
       [&ctl, &item, path](Run<const char*>& r, const PanelLine& l1, const PanelLine& l2) {
         if (ctl.interrupts().interruptPending) return r.holdForError();
         if (r.state() == 0 && r.heldByError() && !shows(l1, item.title, r.english()))
-          return afterTakenKeys(r, l1, COMMAND_MENU, path, true);
+          return afterTakenKeys(
+              r, l1, COMMAND_MENU, [&] { return item.path.packets(ctl.keyConditions()); }, true);
         if (r.state() == 0 && shows(l1, item.title, r.english())) {
           r.text = item.form == Form::kTrimmed ? screens::trimmed(l2)
                                                : std::string(l2.begin(), l2.begin() + 15);

@@ -207,7 +207,7 @@ template int decimalAt<3>(const PanelLine&, int, const PrinterCtrlPlugin&);
 
 void readValue(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Done done,
                const ValueSetting& s) {
-  ctl.begin<int>(
+  ctl.beginPath<int>(
       node, std::move(done),
       [&ctl, &s](Run<int>& r, const PanelLine& l1, const PanelLine& l2) {
         if (r.state() == 0) {
@@ -224,13 +224,13 @@ void readValue(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Do
             exitAgainAfterError(r, s, l1);
         }
       },
-      {.walksAgain = true}, s.path.packets(ctl.keyConditions()));
+      {.walksAgain = true}, s.path);
 }
 
 void stepValue(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Done done,
                const ValueSetting& s, int target) {
   if (!reachable(s, target, ctl)) return ctl.returnError(node, std::move(done), ERR_UNKNOWN);
-  ctl.begin<int>(
+  ctl.beginPath<int>(
       node, std::move(done),
       [&ctl, &s, target](Run<int>& r, const PanelLine& l1, const PanelLine& l2) {
         const bool title = shows(l1, s.title, r.english());
@@ -286,7 +286,7 @@ void stepValue(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Do
           }
         }
       },
-      {.timeout = s.stepTimeout, .walksAgain = true}, s.path.packets(ctl.keyConditions()));
+      {.timeout = s.stepTimeout, .walksAgain = true}, s.path);
 }
 
 }  // namespace printer

@@ -56,7 +56,7 @@ bool inLimits(const std::vector<int>& values, size_t n, int limit, int step = 1)
 
 void readHeads(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::DoneVector done,
                const KeyPath& path) {
-  ctl.begin<std::vector<int>>(
+  ctl.beginPath<std::vector<int>>(
       node, std::move(done),
       [&ctl](Run<std::vector<int>>& r, const PanelLine& l1, const PanelLine& l2) {
         const bool two = ctl.IsSingleHeadUnit();
@@ -78,7 +78,7 @@ void readHeads(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Do
           r.finish(r.values);
         }
       },
-      {.walksAgain = true}, path.packets(ctl.keyConditions()));
+      {.walksAgain = true}, path);
 }
 
 // From a value the column cannot reach the target from (between two half steps, or unread), no
@@ -102,7 +102,7 @@ void writeHeads(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::D
   // A head moves in half steps; a target between two would be a press count of 0, a hold.
   if (!inLimits(targets, heads, kDetailLimit, kHalfStep))
     return ctl.returnError(node, std::move(done), ERR_UNKNOWN);
-  ctl.begin<int>(
+  ctl.beginPath<int>(
       node, std::move(done),
       [&ctl, &item, targets = std::move(targets), heads](Run<int>& r, const PanelLine& l1,
                                                          const PanelLine& l2) {
@@ -138,12 +138,12 @@ void writeHeads(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::D
           r.finish(ERR_OK);
         }
       },
-      {.walksAgain = true}, path.packets(ctl.keyConditions()));
+      {.walksAgain = true}, path);
 }
 
 void readPair(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::DoneVector done,
               const KeyPath& path) {
-  ctl.begin<std::vector<int>>(
+  ctl.beginPath<std::vector<int>>(
       node, std::move(done),
       [&ctl](Run<std::vector<int>>& r, const PanelLine& l1, const PanelLine& l2) {
         if (r.state() == 0 && showsPair(l1, l2)) {
@@ -154,7 +154,7 @@ void readPair(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Don
           r.finish(r.values);
         }
       },
-      {.walksAgain = true}, path.packets(ctl.keyConditions()));
+      {.walksAgain = true}, path);
 }
 
 constexpr int kPairWait = 60;
@@ -163,7 +163,7 @@ void writePair(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Do
                const KeyPath& path, int limit, bool guarded, std::vector<int> targets) {
   if (!inLimits(targets, 2, limit)) return ctl.returnError(node, std::move(done), ERR_UNKNOWN);
   targets.resize(2);
-  ctl.begin<int>(
+  ctl.beginPath<int>(
       node, std::move(done),
       [&ctl, targets, guarded, limit](Run<int>& r, const PanelLine& l1, const PanelLine& l2) {
         const int state = r.state();
@@ -202,7 +202,7 @@ void writePair(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Do
           r.go(4);
         }
       },
-      {.timeout = kPairWait, .walksAgain = true}, path.packets(ctl.keyConditions()));
+      {.timeout = kPairWait, .walksAgain = true}, path);
 }
 
 }  // namespace
