@@ -230,20 +230,23 @@ bool ErrorPopups::isVisible(BaseLayer& screen, int code) {
   return layer && layer->getChildByTag(tag);
 }
 
+namespace {
+// The screen's popup for `code`, by its tag, or null.
+engine::Node* popupOf(BaseLayer& screen, int code) {
+  const int tag = tagOf(code);
+  engine::Node* layer = tag < 0 ? nullptr : screen.popupLayer();
+  return layer ? layer->getChildByTag(tag) : nullptr;
+}
+}  // namespace
+
 void ErrorPopups::hide(BaseLayer& screen, int code) {
-  int tag = tagOf(code);
-  if (tag < 0) return;
-  engine::Node* layer = screen.popupLayer();
-  if (!layer) return;
-  if (engine::Node* popup = layer->getChildByTag(tag)) popup->removeFromParent();
+  if (engine::Node* popup = popupOf(screen, code)) popup->removeFromParent();
 }
 
 void ErrorPopups::hideAll(BaseLayer& screen) {
-  engine::Node* layer = screen.popupLayer();
-  if (!layer) return;
   for (int code = kHighestTagged; code >= kLowestTagged; --code) {
     if (keptByHideAll(code)) continue;
-    engine::Node* popup = layer->getChildByTag(tagOf(code));
+    engine::Node* popup = popupOf(screen, code);
     if (popup && !toldFailure(popup)) popup->removeFromParent();
   }
 }
