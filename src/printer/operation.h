@@ -7,8 +7,8 @@
 // its cut-short result. An operation the error held that its step no longer moves on (the error
 // screen took its keys) leaves any menu it was left in by the way it came in, then a read or a
 // save walks again from the top screen, by the path for the media that screen shows, and an
-// action ends with its failure there. A step that
-// gives up on its target leaves the same way and ends with the failure its wait would give.
+// action ends with its failure there. A step that gives up on its target leaves the same way and
+// ends with the failure its wait would give.
 //
 // Ownership: shared by the operation's matcher and timeout handler; the waiter is the
 // controller's. Thread: engine thread only.

@@ -36,10 +36,9 @@ constexpr InfoItem kMacAddress{"M D6 R D4 R D3 R"_keys,
 // took the walk's keys leaves the printer short of the item, and the read walks again.
 void readInfo(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::DoneText done,
               const InfoItem& item) {
-  std::vector<KeyPacket> path = item.path.packets(ctl.keyConditions());
   ctl.begin<const char*>(
       node, std::move(done),
-      [&ctl, &item, path](Run<const char*>& r, const PanelLine& l1, const PanelLine& l2) {
+      [&ctl, &item](Run<const char*>& r, const PanelLine& l1, const PanelLine& l2) {
         if (ctl.interrupts().interruptPending) return r.holdForError();
         if (r.state() == 0 && r.heldByError() && !shows(l1, item.title, r.english()))
           return afterTakenKeys(
@@ -53,7 +52,7 @@ void readInfo(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Don
           r.finish(r.text.c_str());
         }
       },
-      {.prologue = false}, path);
+      {.prologue = false}, item.path.packets(ctl.keyConditions()));
 }
 
 }  // namespace

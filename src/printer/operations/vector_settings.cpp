@@ -86,12 +86,11 @@ void readHeads(PrinterCtrlPlugin& ctl, engine::Node* node, PrinterCtrlPlugin::Do
 // target cannot be reached.
 bool stepHead(Run<int>& r, int current, int target) {
   if (current == target) return true;
-  const long long presses = std::llabs(static_cast<long long>(target) - current) / kHalfStep;
+  const long long distance = std::llabs(static_cast<long long>(target) - current);
   constexpr int kMost = 2 * kDetailLimit / kHalfStep;
   static_assert(kMost <= kMostDirectPresses, "the count goes in the packet's low byte");
-  auto p = pressPacket(target < current ? kKeyDown : kKeyUp, presses, kMost);
-  if (!p || presses * kHalfStep != std::llabs(static_cast<long long>(target) - current))
-    return false;
+  auto p = pressPacket(target < current ? kKeyDown : kKeyUp, distance / kHalfStep, kMost);
+  if (!p || distance % kHalfStep != 0) return false;
   r.send(*p);
   return true;
 }
